@@ -1,0 +1,83 @@
+#include "cli/CliSupport.h"
+
+#include <QString>
+#include <algorithm>
+#include <iostream>
+
+#include "app/QtSettingsStore.h"
+#include "file/ConfigFile.h"
+#include "file/FileIo.h"
+#include "image/FactoryDefaults.h"
+#include "image/MarketType.h"
+
+namespace orb::cli {
+
+std::string Args::Get(const std::string& name, const std::string& fallback) const {
+  const auto it = options.find(name);
+  return it == options.end() ? fallback : it->second;
+}
+
+bool ParseArgs(const std::vector<std::string>& argv, const std::vector<std::string>& known,
+               Args& args, std::string& error) {
+  for (std::size_t i = 0; i < argv.size(); ++i) {
+    const std::string& a = argv[i];
+    if (a.size() > 1 && a[0] == '-') {
+      if (std::find(known.begin(), known.end(), a) == known.end()) {
+        error = "unknown option " + a;
+        return false;
+      }
+      if (i + 1 >= argv.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      args.options[a] = argv[++i];
+    } else {
+      args.positional.push_back(a);
+    }
+  }
+  return true;
+}
+
+bool PrepareFactoryDocument(const Args& args, RadioImage& image, std::string& error) {
+  QtSettingsStore store(/*readOnly=*/true);
+  std::string type;
+  if (args.Has("--market")) {
+    const std::string name = args.Get("--market");
+    for (const MarketChoice& choice : kMarketChoices)
+      if (name == choice.cliName) type = choice.typeString;
+    if (type.empty()) {
+      error = "unknown market '" + name + "' (us, eu, jp or general)";
+      return false;
+    }
+  } else if (args.Has("--type")) {
+    type = args.Get("--type");
+  } else {
+    type = store.Read("Type");
+  }
+  if (type.empty()) {
+    error = "no market type: give --market us|eu|jp|general or --type STRING";
+    return false;
+  }
+  image.SetMarketTypeRecord(type);
+  const std::string voice = store.Read("Voice");
+  image.SetVoiceFlag(voice.empty() ? "0" : voice);
+  LoadBandLimits(image, store);
+  image.ClearImage();
+  LoadFactoryDefaults(image);
+  return true;
+}
+
+void PrintError(const std::string& message) {
+  std::cerr << "orb-q480-cli: " << message << '\n';
+}
+
+bool SaveDocument(const std::string& path, const RadioImage& image, const std::string& comment) {
+  QString why;
+  if (!SaveFileBytes(QString::fromLocal8Bit(path.c_str()), WriteConfigFile(image, comment), &why)) {
+    PrintError("File write error. " + path + ": " + why.toStdString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orb::cli

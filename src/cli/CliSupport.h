@@ -1,0 +1,47 @@
+#pragma once
+// What every command of orb-q480-cli shares: its arguments, exit codes, the market type of the
+// document it works on, and writing a document safely.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "image/RadioImage.h"
+
+namespace orb::cli {
+
+enum ExitCode {
+  kDone = 0,
+  kFileError = 1,
+  kUsage = 2,
+  kTimeout = 3,
+  kWrongRadio = 4,
+  kPortUnusable = 5,
+  kCancelledOrSerialError = 6,
+};
+
+struct Args {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;  // "--market" -> "us", "-o" -> "a.480"
+
+  bool Has(const std::string& name) const { return options.count(name) != 0; }
+  std::string Get(const std::string& name, const std::string& fallback = {}) const;
+};
+
+// Splits "--name value" and "-o value" pairs from positional arguments. False (with `error`) for an
+// option without its value or one not in `known`.
+bool ParseArgs(const std::vector<std::string>& argv, const std::vector<std::string>& known,
+               Args& args, std::string& error);
+
+// Gives the image its market type (from --market, --type or the settings store's "Type"), voice
+// flag and band limits, then the factory defaults. False (with `error`) when no market type can be
+// found or --market names none of the four.
+bool PrepareFactoryDocument(const Args& args, RadioImage& image, std::string& error);
+
+// Prints "orb-q480-cli: <message>" on standard error.
+void PrintError(const std::string& message);
+
+// Writes the document as a .480 file; false (error printed) when it could not be written.
+bool SaveDocument(const std::string& path, const RadioImage& image, const std::string& comment);
+
+}  // namespace orb::cli

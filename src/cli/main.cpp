@@ -1,0 +1,57 @@
+// orb-q480-cli: the document, file and transfer code of ORB-Q480 without windows.
+
+#include <QCoreApplication>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CliSupport.h"
+#include "cli/DocumentCommands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* synopsis;
+  std::function<int(const std::vector<std::string>&)> run;
+};
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"new", "new -o OUT.480", orb::cli::RunNew},
+      {"import", "import IN.q4 -o OUT.480", orb::cli::RunImport},
+  };
+  return commands;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: orb-q480-cli COMMAND [options]\n\ncommands:\n";
+  for (const Command& c : Commands()) out << "  " << c.synopsis << "\n";
+  out << "\nmarket type: --market us|eu|jp|general or --type STRING; without either, the\n"
+         "program's stored market type.\n"
+         "exit codes: 0 done, 1 file error, 2 usage, 3 communication time-out, 4 wrong radio or\n"
+         "market, 5 port unusable, 6 cancelled or serial error\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc < 2) {
+    PrintHelp(std::cerr);
+    return orb::cli::kUsage;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintHelp(std::cout);
+    return orb::cli::kDone;
+  }
+  std::vector<std::string> rest(argv + 2, argv + argc);
+  for (const Command& c : Commands())
+    if (name == c.name) return c.run(rest);
+  orb::cli::PrintError("unknown command '" + name + "'");
+  PrintHelp(std::cerr);
+  return orb::cli::kUsage;
+}

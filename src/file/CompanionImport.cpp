@@ -1,0 +1,294 @@
+#include "file/CompanionImport.h"
+
+#include <cmath>
+
+#include "file/TextLines.h"
+#include "image/FactoryDefaults.h"
+#include "image/MarketType.h"
+#include "image/RecordFormats.h"
+
+namespace orb {
+namespace {
+
+enum class Section { None, Memory, Call, Vfo, Dtmf, RadioMenu, PacketMenu, SstvMenu, AerolinkMenu };
+
+Section HeaderSection(std::string_view line) {
+  if (line == "MEMORY") return Section::Memory;
+  if (line == "CALL") return Section::Call;
+  if (line == "VFO") return Section::Vfo;
+  if (line == "DTMF") return Section::Dtmf;
+  if (line == "RADIO MENU") return Section::RadioMenu;
+  if (line == "POSIRAY MENU" || line == "APRS MENU") return Section::PacketMenu;
+  if (line == "SSTV MENU") return Section::SstvMenu;
+  if (line == "AEROLINK MENU") return Section::AerolinkMenu;
+  return Section::None;
+}
+
+struct Insertion {
+  int afterComma;  // 1-based count of commas in the companion's line
+  const char* text;
+};
+
+// Copies `line` with each text inserted right after the given comma. Returns false when the line
+// has too few commas for an insertion.
+bool InsertAfterCommas(const std::string& line, std::initializer_list<Insertion> insertions,
+                       std::string& out) {
+  out.clear();
+  out.reserve(line.size() + 8);
+  int commas = 0;
+  auto pending = insertions.begin();
+  for (char c : line) {
+    out += c;
+    if (c != ',') continue;
+    ++commas;
+    if (pending != insertions.end() && pending->afterComma == commas) out += (pending++)->text;
+  }
+  return pending == insertions.end();
+}
+
+// The companion's DCS fields 7 and 9 are always empty; anything else has no conversion.
+bool DcsFieldsEmpty(const std::string& line) {
+  return FieldOf(line, 7).empty() && FieldOf(line, 9).empty();
+}
+
+// Band index of the companion's band number; -1 for a number it does not map.
+int CompanionBand(std::string_view line) {
+  if (line.empty()) return -1;
+  switch (line[0]) {
+    case '1':
+      return 0;
+    case '2':
+      return 1;
+    case '3':
+      return 2;
+    case '5':
+      return 4;
+    case '6':
+      return 6;
+    case '7':
+      return 7;
+    default:
+      return -1;
+  }
+}
+
+// The record lands in the band of this radio, so field 0 gets this radio's band number: the file
+// writer and the write to the radio take the band from it.
+std::string WithBandNumber(std::string record, int band) {
+  if (!record.empty()) record[0] = static_cast<char>('1' + band);
+  return record;
+}
+
+// Latitude/longitude seconds with a tenth ("243" = 24.3 s) -> thousandths of a minute ("405").
+std::string SecondsToThousandths(std::string_view s) {
+  for (char c : s)
+    if (c < '0' || c > '9') return std::string(s);
+  const double seconds = ((s[0] - '0') * 100 + (s[1] - '0') * 10 + (s[2] - '0')) / 10.0;
+  const long thousandths = std::min(999L, std::lround(seconds / 60.0 * 1000.0));
+  std::string digits = std::to_string(thousandths);
+  return std::string(3 - digits.size(), '0') + digits;
+}
+
+// Position "DDMMsssN DDDMMsssE": the two three-digit second fields become thousandths of a minute.
+std::string ConvertJapanesePosition(std::string value) {
+  if (value.size() < 15) return value;
+  value.replace(4, 3, SecondsToThousandths(std::string_view(value).substr(4, 3)));
+  value.replace(12, 3, SecondsToThousandths(std::string_view(value).substr(12, 3)));
+  return value;
+}
+
+std::string ConvertStationIcon(const std::string& value) {
+  if (value.size() != 3 || value[0] != '0' || value[1] != ',') return value;
+  const char c = value[2];
+  if (c >= '2' && c <= '9') return std::string("0,") + static_cast<char>(c - 1);
+  if (c == 'B') return "0,9";
+  if (c >= 'C' && c <= 'E') return std::string("0,") + static_cast<char>(c - 2);
+  if (c == '1') return "1,/[";
+  if (c == 'A') return "1,\\n";
+  return value;
+}
+
+std::string ConvertBeaconInterval(const std::string& value, bool japan) {
+  if (value.empty()) return value;
+  std::string out = value;
+  if (japan && value == "5") return "8";
+  out[0] = static_cast<char>(out[0] + 1);
+  if (japan && out[0] > '2') out[0] = static_cast<char>(out[0] + 1);
+  return out;
+}
+
+void ImportRadioMenuItem(RadioImage& image, int item, const std::string& value) {
+  switch (item) {
+    case 0:
+      image.SetRadioMenuItem(1, value);
+      image.SetRadioMenuItem(2, value);
+      break;
+    case 1:
+      image.SetRadioMenuItem(0, value);
+      break;
+    case 6:
+      image.SetRadioMenuItem(5, value);
+      break;
+    case 9:
+      image.SetRadioMenuItem(21, value);
+      break;
+    case 11:
+      image.SetRadioMenuItem(22, value);
+      break;
+    case 12:
+      image.SetRadioMenuItem(24, value);
+      break;
+    case 13:
+      image.SetRadioMenuItem(25, value);
+      break;
+    case 14:
+      image.SetRadioMenuItem(23, value);
+      break;
+    case 15:
+      image.SetRadioMenuItem(10, value);
+      break;
+    case 17:
+      image.SetRadioMenuItem(16, value);
+      break;
+    case 20:
+      image.SetRadioMenuItem(43, value);
+      break;
+    case 24:
+      image.SetRadioMenuItem(29, value);
+      break;
+    case 25:
+      image.SetRadioMenuItem(17, value);
+      break;
+    case 26:
+      image.SetRadioMenuItem(28, value);
+      break;
+    default:
+      break;
+  }
+}
+
+void ImportPacketMenuItem(RadioImage& image, int item, const std::string& value, bool japan) {
+  switch (item) {
+    case 0:
+      image.SetPacketMenuItem(0, value);
+      break;
+    case 1:
+      image.SetPacketMenuItem(10, value);
+      break;
+    case 2:
+      image.SetPacketMenuItem(28, !value.empty() && value[0] == '7' ? "14" : value);
+      break;
+    case 3:
+      image.SetPacketMenuItem(5, value);
+      break;
+    case 4:
+      image.SetPacketMenuItem(15, japan ? ConvertJapanesePosition(value) : value);
+      break;
+    case 5:
+      image.SetPacketMenuItem(7, japan ? value : ConvertStationIcon(value));
+      break;
+    case 6:
+      image.SetPacketMenuItem(8, value);
+      break;
+    case 7:
+      image.SetPacketMenuItem(9, value);
+      break;
+    case 8:
+      image.SetPacketMenuItem(31, value);
+      break;
+    case 9:
+      image.SetPacketMenuItem(32, value);
+      break;
+    case 10:
+      image.SetPacketMenuItem(2, ConvertBeaconInterval(value, japan));
+      break;
+    case 11:
+      image.SetPacketMenuItem(30, value);
+      break;
+    case 12:
+      image.SetPacketMenuItem(33, value);
+      image.SetPacketMenuItem(34, value);
+      break;
+    case 13:
+      image.SetPacketMenuItem(42, value);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void ImportCompanionFile(std::string_view bytes, RadioImage& image, std::string& comment) {
+  LoadFactoryDefaults(image);
+  const bool japan = MarketCode(image) == kMarketJapan;
+  const std::vector<std::string_view> lines = SplitLines(bytes);
+  Section section = Section::None;
+  int counter = 0;
+  std::string record;
+
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    if (n == 0) continue;
+    if (n == 1) {
+      comment.assign(lines[n]);
+      continue;
+    }
+    const std::string line = FromTabForm(lines[n]);
+    if (const Section header = HeaderSection(line); header != Section::None) {
+      section = header;
+      counter = 0;
+      continue;
+    }
+    switch (section) {
+      case Section::None:
+        break;
+      case Section::Memory: {
+        const int index = MemoryIndexFromName(FieldOf(line, 0));
+        if (index && DcsFieldsEmpty(line) &&
+            InsertAfterCommas(line, {{7, "0"}, {9, "0010"}}, record))
+          image.SetMemoryRecord(index, record);
+        break;
+      }
+      case Section::Call:
+        if (!line.empty() && DcsFieldsEmpty(line) &&
+            InsertAfterCommas(line + ",", {{7, "0"}, {9, "0010"}, {17, ","}}, record))
+          image.SetCallRecord(line[0] == '0' ? 0 : 1, record);
+        break;
+      case Section::Vfo: {
+        const int band = CompanionBand(line);
+        if (band >= 0 && BandExists(image, band) && DcsFieldsEmpty(line) &&
+            InsertAfterCommas(line, {{7, "0"}, {9, "0010"}, {17, "0,"}}, record))
+          image.SetVfoRecord(band, WithBandNumber(record, band));
+        break;
+      }
+      case Section::Dtmf: {
+        const std::string number = FieldOf(line, 0);
+        if (number.size() >= 1 && number.size() <= 2 &&
+            number.find_first_not_of("0123456789") == std::string::npos && std::stoi(number) < 10)
+          image.SetDtmfRecord(std::stoi(number), line);
+        break;
+      }
+      case Section::RadioMenu:
+        if (counter < 28) {
+          ImportRadioMenuItem(image, counter++, line);
+        } else {
+          const int band = CompanionBand(line);
+          if (band >= 0 && BandExists(image, band))
+            image.SetProgrammableVfoRecord(band, WithBandNumber(line + ",", band));
+        }
+        break;
+      case Section::PacketMenu:
+        if (counter < 14) ImportPacketMenuItem(image, counter, line, japan);
+        ++counter;
+        break;
+      case Section::SstvMenu:
+        image.SetSstvMenuItem(counter++, line);
+        break;
+      case Section::AerolinkMenu:
+        image.SetAerolinkMenuItem(counter++, line);
+        break;
+    }
+  }
+}
+
+}  // namespace orb
