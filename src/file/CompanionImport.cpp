@@ -29,8 +29,10 @@ struct Insertion {
   const char* text;
 };
 
-// Copies `line` with each text inserted right after the given comma. Returns false when the line
-// has too few commas for an insertion.
+// Copies `line` with each text inserted right after the given comma. The DCS insertions (after
+// the 7th and 9th comma) are what make a companion record one of this radio: a line with fewer
+// than 9 commas has no conversion and false is returned. Later insertions only apply where the
+// line has that comma.
 bool InsertAfterCommas(const std::string& line, std::initializer_list<Insertion> insertions,
                        std::string& out) {
   out.clear();
@@ -43,7 +45,7 @@ bool InsertAfterCommas(const std::string& line, std::initializer_list<Insertion>
     ++commas;
     if (pending != insertions.end() && pending->afterComma == commas) out += (pending++)->text;
   }
-  return pending == insertions.end();
+  return commas >= 9;
 }
 
 // The companion's DCS fields 7 and 9 are always empty; anything else has no conversion.
@@ -89,11 +91,12 @@ std::string SecondsToThousandths(std::string_view s) {
   return std::string(3 - digits.size(), '0') + digits;
 }
 
-// Position "DDMMsssN DDDMMsssE": the two three-digit second fields become thousandths of a minute.
+// Position "DDMMsssNDDDMMsssE" (degrees, minutes, seconds with a tenth, hemisphere): the two
+// second fields become thousandths of a minute.
 std::string ConvertJapanesePosition(std::string value) {
-  if (value.size() < 15) return value;
+  if (value.size() < 16) return value;
   value.replace(4, 3, SecondsToThousandths(std::string_view(value).substr(4, 3)));
-  value.replace(12, 3, SecondsToThousandths(std::string_view(value).substr(12, 3)));
+  value.replace(13, 3, SecondsToThousandths(std::string_view(value).substr(13, 3)));
   return value;
 }
 
