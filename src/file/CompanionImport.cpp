@@ -10,19 +10,19 @@
 namespace orb {
 namespace {
 
-enum class Section { None, Memory, Call, Vfo, Dtmf, RadioMenu, PacketMenu, SstvMenu, AerolinkMenu };
+enum Section { kMemory = 1, kCall, kVfo, kDtmf, kRadioMenu, kPacketMenu, kSstvMenu, kAerolinkMenu };
 
-Section HeaderSection(std::string_view line) {
-  if (line == "MEMORY") return Section::Memory;
-  if (line == "CALL") return Section::Call;
-  if (line == "VFO") return Section::Vfo;
-  if (line == "DTMF") return Section::Dtmf;
-  if (line == "RADIO MENU") return Section::RadioMenu;
-  if (line == "POSIRAY MENU" || line == "APRS MENU") return Section::PacketMenu;
-  if (line == "SSTV MENU") return Section::SstvMenu;
-  if (line == "AEROLINK MENU") return Section::AerolinkMenu;
-  return Section::None;
-}
+const std::vector<SectionHeader> kHeaders = {
+    {"MEMORY", kMemory},
+    {"CALL", kCall},
+    {"VFO", kVfo},
+    {"DTMF", kDtmf},
+    {"RADIO MENU", kRadioMenu},
+    {"POSIRAY MENU", kPacketMenu},
+    {"APRS MENU", kPacketMenu},
+    {"SSTV MENU", kSstvMenu},
+    {"AEROLINK MENU", kAerolinkMenu},
+};
 
 struct Insertion {
   int afterComma;  // 1-based count of commas in the companion's line
@@ -225,73 +225,54 @@ void ImportPacketMenuItem(RadioImage& image, int item, const std::string& value,
 void ImportCompanionFile(std::string_view bytes, RadioImage& image, std::string& comment) {
   LoadFactoryDefaults(image);
   const bool japan = MarketCode(image) == kMarketJapan;
-  const std::vector<std::string_view> lines = SplitLines(bytes);
-  Section section = Section::None;
-  int counter = 0;
   std::string record;
-
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    if (n == 0) continue;
-    if (n == 1) {
-      comment.assign(lines[n]);
-      continue;
-    }
-    const std::string line = FromTabForm(lines[n]);
-    if (const Section header = HeaderSection(line); header != Section::None) {
-      section = header;
-      counter = 0;
-      continue;
-    }
+  ReadSections(bytes, kHeaders, comment, [&](int section, int& counter, const std::string& line) {
     switch (section) {
-      case Section::None:
-        break;
-      case Section::Memory: {
+      case kMemory: {
         const int index = MemoryIndexFromName(FieldOf(line, 0));
         if (index && DcsFieldsEmpty(line) &&
             InsertAfterCommas(line, {{7, "0"}, {9, "0010"}}, record))
           image.SetMemoryRecord(index, record);
         break;
       }
-      case Section::Call:
+      case kCall:
         if (!line.empty() && DcsFieldsEmpty(line) &&
             InsertAfterCommas(line + ",", {{7, "0"}, {9, "0010"}, {17, ","}}, record))
           image.SetCallRecord(line[0] == '0' ? 0 : 1, record);
         break;
-      case Section::Vfo: {
+      case kVfo: {
         const int band = CompanionBand(line);
         if (band >= 0 && BandExists(image, band) && DcsFieldsEmpty(line) &&
             InsertAfterCommas(line, {{7, "0"}, {9, "0010"}, {17, "0,"}}, record))
           image.SetVfoRecord(band, WithBandNumber(record, band));
         break;
       }
-      case Section::Dtmf: {
-        const std::string number = FieldOf(line, 0);
-        if (number.size() >= 1 && number.size() <= 2 &&
-            number.find_first_not_of("0123456789") == std::string::npos && std::stoi(number) < 10)
-          image.SetDtmfRecord(std::stoi(number), line);
+      case kDtmf:
+        if (const int index = DtmfIndexFromNumber(FieldOf(line, 0)); index >= 0)
+          image.SetDtmfRecord(index, line);
         break;
-      }
-      case Section::RadioMenu:
+      case kRadioMenu:
         if (counter < 28) {
           ImportRadioMenuItem(image, counter++, line);
         } else {
+          // From the 29th line on: programmable VFO ranges.
           const int band = CompanionBand(line);
           if (band >= 0 && BandExists(image, band))
             image.SetProgrammableVfoRecord(band, WithBandNumber(line + ",", band));
         }
         break;
-      case Section::PacketMenu:
+      case kPacketMenu:
         if (counter < 14) ImportPacketMenuItem(image, counter, line, japan);
         ++counter;
         break;
-      case Section::SstvMenu:
+      case kSstvMenu:
         image.SetSstvMenuItem(counter++, line);
         break;
-      case Section::AerolinkMenu:
+      case kAerolinkMenu:
         image.SetAerolinkMenuItem(counter++, line);
         break;
     }
-  }
+  });
 }
 
 }  // namespace orb

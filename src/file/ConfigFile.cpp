@@ -29,34 +29,17 @@ void AppendMenu(std::string& out, const RadioImage& image, MenuTable table) {
     AppendLine(out, image.GetMenuItem(table, n));
 }
 
-enum class Section { None, Memory, Call, Vfo, Dtmf, RadioMenu, PacketMenu, SstvMenu, AerolinkMenu };
+enum Section { kMemory = 1, kCall, kVfo, kDtmf, kRadioMenu, kPacketMenu, kSstvMenu, kAerolinkMenu };
 
-Section HeaderSection(std::string_view line) {
-  if (line == "MEMORY DATA") return Section::Memory;
-  if (line == "CALL DATA") return Section::Call;
-  if (line == "VFO DATA") return Section::Vfo;
-  if (line == "DTMF DATA") return Section::Dtmf;
-  if (line == "RADIO MENU") return Section::RadioMenu;
-  if (line == "POSIRAY MENU" || line == "APRS MENU") return Section::PacketMenu;
-  if (line == "SSTV MENU") return Section::SstvMenu;
-  if (line == "AEROLINK MENU") return Section::AerolinkMenu;
-  return Section::None;
-}
+const std::vector<SectionHeader> kHeaders = {
+    {"MEMORY DATA", kMemory},   {"CALL DATA", kCall},       {"VFO DATA", kVfo},
+    {"DTMF DATA", kDtmf},       {"RADIO MENU", kRadioMenu}, {"POSIRAY MENU", kPacketMenu},
+    {"APRS MENU", kPacketMenu}, {"SSTV MENU", kSstvMenu},   {"AEROLINK MENU", kAerolinkMenu},
+};
 
 // Band index of a record whose first character is the band number "1".."9"; -1 otherwise.
 int BandFromFirstCharacter(std::string_view line) {
   return !line.empty() && line[0] >= '1' && line[0] <= '9' ? line[0] - '1' : -1;
-}
-
-// DTMF memory number "0".."9" (leading zeros allowed); -1 otherwise.
-int DtmfIndex(std::string_view field) {
-  if (field.empty() || field.size() > 4) return -1;
-  int value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
-  }
-  return value < kDtmfSlotCount ? value : -1;
 }
 
 }  // namespace
@@ -93,44 +76,28 @@ std::string WriteConfigFile(const RadioImage& image, std::string_view comment) {
 
 void ReadConfigFile(std::string_view bytes, RadioImage& image, std::string& comment) {
   const bool europe = MarketCode(image) == kMarketEurope;
-  const std::vector<std::string_view> lines = SplitLines(bytes);
-  Section section = Section::None;
-  int counter = 0;
-
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    if (n == 0) continue;  // "COMMENT", whatever it holds
-    if (n == 1) {
-      comment.assign(lines[n]);
-      continue;
-    }
-    const std::string line = FromTabForm(lines[n]);
-    if (const Section header = HeaderSection(line); header != Section::None) {
-      section = header;
-      counter = 0;
-      continue;
-    }
+  ReadSections(bytes, kHeaders, comment, [&](int section, int& counter, const std::string& line) {
     switch (section) {
-      case Section::None:
-        break;
-      case Section::Memory:
+      case kMemory:
         if (const int index = MemoryIndexFromName(FieldOf(line, 0)))
           image.SetMemoryRecord(index, line);
         break;
-      case Section::Call:
+      case kCall:
         if (!line.empty()) image.SetCallRecord(line[0] == '0' ? 0 : 1, line);
         break;
-      case Section::Vfo:
+      case kVfo:
         if (const int band = BandFromFirstCharacter(line); band >= 0)
           image.SetVfoRecord(band, line);
         break;
-      case Section::Dtmf:
-        if (const int index = DtmfIndex(FieldOf(line, 0)); index >= 0)
+      case kDtmf:
+        if (const int index = DtmfIndexFromNumber(FieldOf(line, 0)); index >= 0)
           image.SetDtmfRecord(index, line);
         break;
-      case Section::RadioMenu:
+      case kRadioMenu:
         if (counter < RadioImage::MenuItemCount(MenuTable::Radio)) {
           image.SetRadioMenuItem(counter++, line);
         } else if (line.size() > 4) {
+          // After the 46 items: programmable VFO ranges, then Europe's nine narrow flags.
           if (const int band = BandFromFirstCharacter(line); band >= 0)
             image.SetProgrammableVfoRecord(band, line);
         } else if (europe && counter < 46 + kBandCount) {
@@ -138,17 +105,17 @@ void ReadConfigFile(std::string_view bytes, RadioImage& image, std::string& comm
           ++counter;
         }
         break;
-      case Section::PacketMenu:
+      case kPacketMenu:
         image.SetPacketMenuItem(counter++, line);
         break;
-      case Section::SstvMenu:
+      case kSstvMenu:
         image.SetSstvMenuItem(counter++, line);
         break;
-      case Section::AerolinkMenu:
+      case kAerolinkMenu:
         image.SetAerolinkMenuItem(counter++, line);
         break;
     }
-  }
+  });
 }
 
 }  // namespace orb

@@ -122,6 +122,16 @@ int MemoryIndexFromName(std::string_view name) {
   return value >= 1 && value <= kMemoryChannelCount ? value : 0;
 }
 
+int DtmfIndexFromNumber(std::string_view number) {
+  if (number.empty() || number.size() > 4) return -1;
+  int value = 0;
+  for (char c : number) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value < kDtmfSlotCount ? value : -1;
+}
+
 RadioImage::RadioImage() {
   static_assert(Total(kRadioMenuWidths) <= sizeof(radioMenu_));
   static_assert(Total(kPacketMenuWidths) <= sizeof(packetMenu_));

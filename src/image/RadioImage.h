@@ -47,6 +47,8 @@ std::string MemoryChannelName(int index);
 // The slot of a channel name as in field 0 of a memory record: "1".."200" (any number of leading
 // zeros) or "L0".."U9". Returns 0 for anything else.
 int MemoryIndexFromName(std::string_view name);
+// The slot of a DTMF memory number "0".."9" (leading zeros allowed); -1 for anything else.
+int DtmfIndexFromNumber(std::string_view number);
 
 class RadioImage {
  public:
