@@ -9,11 +9,7 @@
 namespace {
 
 orb::RadioImage FullDocument() {
-  orb::RadioImage image;
-  image.SetMarketTypeRecord("1,2,0F,1,,1");
-  for (int band = 0; band < orb::kBandCount; ++band)
-    image.SetBandLimitRecord(band, orb::DefaultBandLimit(band, '2', true));
-  orb::LoadFactoryDefaults(image);
+  orb::RadioImage image = orb::FactoryDocument("1,2,0F,1,,1");
   for (int i = 1; i <= orb::kLastMemoryIndex; ++i)
     image.SetMemoryRecord(i, orb::MemoryChannelName(i) +
                                  ",00145500000,3,1,0,1,0,0,12,0230,14,000600000,0,1,00144000000,3,,"

@@ -171,6 +171,15 @@ void LoadFactoryDefaults(RadioImage& image) {
   LoadFactoryMenuItems(image);
 }
 
+RadioImage FactoryDocument(std::string_view typeString) {
+  RadioImage image;
+  image.SetMarketTypeRecord(typeString);
+  for (int band = 0; band < kBandCount; ++band)
+    image.SetBandLimitRecord(band, DefaultBandLimit(band, MarketCode(image), IsWideBand(image)));
+  LoadFactoryDefaults(image);
+  return image;
+}
+
 void SupplyWideBandVfos(RadioImage& image) {
   if (IsWideBand(image)) {
     if (image.GetRecordField(RecordKind::Vfo, 0, 1).empty())

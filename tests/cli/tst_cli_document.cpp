@@ -61,12 +61,7 @@ class CliDocumentTest : public QObject {
     const QString out = Path(market + ".480");
     const Result r = Run({"new", "--market", market, "-o", out});
     QCOMPARE(r.exitCode, 0);
-    orb::RadioImage expected;
-    expected.SetMarketTypeRecord(type.toStdString());
-    for (int band = 0; band < orb::kBandCount; ++band)
-      expected.SetBandLimitRecord(
-          band, orb::DefaultBandLimit(band, orb::MarketCode(expected), orb::IsWideBand(expected)));
-    orb::LoadFactoryDefaults(expected);
+    const orb::RadioImage expected = orb::FactoryDocument(type.toStdString());
     QCOMPARE(Bytes(out), orb::WriteConfigFile(expected, ""));
     // The command line changes nothing in the user's settings.
     QVERIFY(!QFile::exists(StoreFile()));

@@ -9,12 +9,7 @@ namespace orb {
 namespace {
 
 RadioImage Factory(const char* type) {
-  RadioImage image;
-  image.SetMarketTypeRecord(type);
-  for (int band = 0; band < 9; ++band)
-    image.SetBandLimitRecord(band, DefaultBandLimit(band, MarketCode(image), IsWideBand(image)));
-  LoadFactoryDefaults(image);
-  return image;
+  return FactoryDocument(type);
 }
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
