@@ -1,0 +1,126 @@
+#include "sim/PtyLink.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace orb {
+namespace {
+
+long long NowNs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+void SleepUntil(long long ns) {
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(ns / 1000000000LL);
+  ts.tv_nsec = static_cast<long>(ns % 1000000000LL);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+  }
+}
+
+// A line in the receive buffer never grows past this while its carriage return is missing.
+constexpr std::size_t kMaxPending = 4096;
+
+}  // namespace
+
+PtyLink::~PtyLink() {
+  if (master_ >= 0) close(master_);
+  if (slave_ >= 0) close(slave_);
+}
+
+bool PtyLink::Open(std::string& error) {
+  char name[256] = {};
+  termios raw{};
+  cfmakeraw(&raw);
+  cfsetispeed(&raw, B9600);
+  cfsetospeed(&raw, B9600);
+  if (openpty(&master_, &slave_, name, &raw, nullptr) != 0) {
+    error = std::string("cannot open a pseudo-terminal: ") + std::strerror(errno);
+    return false;
+  }
+  const int flags = fcntl(master_, F_GETFL);
+  fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  fcntl(slave_, F_SETFD, FD_CLOEXEC);
+  path_ = name;
+  return true;
+}
+
+void PtyLink::SendPaced(const std::string& bytes, long long startNs) {
+  std::size_t sent = 0;
+  const auto writeUpTo = [&](std::size_t end) {
+    while (sent < end) {
+      const ssize_t n = write(master_, bytes.data() + sent, end - sent);
+      if (n > 0) {
+        sent += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        sent = bytes.size();  // nobody reads the port: the answer is lost as on a real line
+        return;
+      }
+    }
+  };
+  if (options_.baud <= 0) {
+    if (startNs > NowNs()) SleepUntil(startNs);
+    writeUpTo(bytes.size());
+    return;
+  }
+  // Each byte leaves when the line would have carried it; the carriage return comes last.
+  const long long byteNs = 10LL * 1000000000LL / options_.baud;
+  const long long lastDue = startNs + static_cast<long long>(bytes.size()) * byteNs;
+  while (sent < bytes.size()) {
+    const long long now = NowNs();
+    const long long due =
+        std::min<long long>((now - startNs) / byteNs, static_cast<long long>(bytes.size()));
+    if (due > static_cast<long long>(sent)) writeUpTo(static_cast<std::size_t>(due));
+    if (sent >= bytes.size()) break;
+    const long long next = startNs + static_cast<long long>(sent + 1) * byteNs;
+    SleepUntil(std::min(lastDue, std::max(next, now + 500000LL)));
+  }
+}
+
+void PtyLink::Serve(SimulatedRadio& radio, const std::atomic<bool>& stop) {
+  std::ofstream log;
+  if (!options_.logPath.empty()) log.open(options_.logPath, std::ios::binary | std::ios::app);
+  std::string pending;
+  long long inboundFreeNs = 0;  // when the program's last byte has crossed the line
+  char buffer[4096];
+  while (!stop.load()) {
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) continue;
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) continue;
+    const long long now = NowNs();
+    if (options_.baud > 0)
+      inboundFreeNs = std::max(now, inboundFreeNs) + n * 10LL * 1000000000LL / options_.baud;
+    pending.append(buffer, static_cast<std::size_t>(n));
+
+    std::size_t cr;
+    while ((cr = pending.find('\r')) != std::string::npos) {
+      std::string line = pending.substr(0, cr);
+      pending.erase(0, cr + 1);
+      line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+      if (log.is_open()) log << line << '\n' << std::flush;
+      const std::optional<std::string> answer = radio.Answer(line);
+      if (!answer) continue;
+      const long long start =
+          std::max(now, inboundFreeNs) + static_cast<long long>(options_.latencyMs) * 1000000LL;
+      SendPaced(*answer + "\r", start);
+    }
+    if (pending.size() > kMaxPending) pending.erase(0, pending.size() - kMaxPending);
+  }
+}
+
+}  // namespace orb

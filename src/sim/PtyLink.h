@@ -1,0 +1,44 @@
+#pragma once
+// The simulated radio's end of a pseudo-terminal: the program opens the other end as its
+// serial port. Commands are lines ended by a carriage return; each is answered after the
+// configured latency, paced at the configured line speed as a real serial line would be.
+
+#include <atomic>
+#include <string>
+
+#include "sim/SimulatedRadio.h"
+
+namespace orb {
+
+struct PtyLinkOptions {
+  int latencyMs = 0;    // before each answer
+  long baud = 0;        // 10 bits a byte both ways; 0 for no pacing
+  std::string logPath;  // every command line received, one a line
+};
+
+class PtyLink {
+ public:
+  explicit PtyLink(PtyLinkOptions options = {}) : options_(std::move(options)) {}
+  ~PtyLink();
+  PtyLink(const PtyLink&) = delete;
+  PtyLink& operator=(const PtyLink&) = delete;
+
+  // Opens the pseudo-terminal pair in raw mode. The slave stays open here as well, so the
+  // master never reads end-of-file while the program has its port closed.
+  bool Open(std::string& error);
+  // The device path the program opens.
+  const std::string& PortPath() const { return path_; }
+
+  // Answers commands until `stop` is set (looked at least every 50 ms).
+  void Serve(SimulatedRadio& radio, const std::atomic<bool>& stop);
+
+ private:
+  void SendPaced(const std::string& bytes, long long startNs);
+
+  PtyLinkOptions options_;
+  int master_ = -1;
+  int slave_ = -1;
+  std::string path_;
+};
+
+}  // namespace orb

@@ -1,0 +1,123 @@
+// orb-q480-radiosim: a simulated XR-Q480 on a pseudo-terminal, to try reading and writing
+// without a radio. Prints "PORT <path>" first; the program opens that path as its port.
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "file/ConfigFile.h"
+#include "image/MarketType.h"
+#include "sim/PtyLink.h"
+#include "sim/SimulatedRadio.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) {
+  g_stop.store(true);
+}
+
+const char kUsage[] =
+    "usage: orb-q480-radiosim [--market us|eu|jp|general] [--from FILE.480] [--latency-ms N]\n"
+    "                         [--baud N] [--log FILE] [--id TEXT] [--mute-after N]\n"
+    "                         [--garbage-after N] [--voice 0|1] [--beacon-on N] [--tnc-packet]\n"
+    "  --beacon-on N   the beacon is on and the first N \"BCN 0\" are refused\n"
+    "  --tnc-packet    the TNC is in packet mode (answers \"TNC 2\")\n";
+
+bool ToNumber(const std::string& text, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text.c_str(), &end, 10);
+  return !text.empty() && *end == '\0' && value >= 0;
+}
+
+int Usage(const std::string& why) {
+  std::cerr << "orb-q480-radiosim: " << why << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> options;
+  bool tncPacket = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a == "--tnc-packet") {
+      tncPacket = true;
+      continue;
+    }
+    static const char* known[] = {"--market", "--from",     "--latency-ms", "--baud",
+                                  "--log",    "--id",       "--mute-after", "--garbage-after",
+                                  "--voice",  "--beacon-on"};
+    if (std::find(std::begin(known), std::end(known), a) == std::end(known))
+      return Usage("unknown option " + a);
+    if (i + 1 >= argc) return Usage("option " + a + " needs a value");
+    options[a] = argv[++i];
+  }
+
+  orb::SimulatedRadioOptions radioOptions;
+  orb::PtyLinkOptions linkOptions;
+  const std::string market = options.count("--market") ? options["--market"] : "us";
+  radioOptions.typeString.clear();
+  for (const orb::MarketChoice& choice : orb::kMarketChoices)
+    if (market == choice.cliName) radioOptions.typeString = choice.typeString;
+  if (radioOptions.typeString.empty()) return Usage("unknown market " + market);
+  if (options.count("--id")) radioOptions.id = options["--id"];
+  if (options.count("--voice")) radioOptions.voice = options["--voice"];
+  linkOptions.logPath = options.count("--log") ? options["--log"] : "";
+  long value = 0;
+  const auto number = [&](const char* name, auto& target) {
+    if (!options.count(name)) return true;
+    if (!ToNumber(options[name], value)) return false;
+    target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+    return true;
+  };
+  int beaconRefusals = -1;
+  if (!number("--latency-ms", linkOptions.latencyMs) || !number("--baud", linkOptions.baud) ||
+      !number("--mute-after", radioOptions.muteAfter) ||
+      !number("--garbage-after", radioOptions.garbageAfter) ||
+      !number("--beacon-on", beaconRefusals))
+    return Usage("a number option has no whole number");
+  if (beaconRefusals >= 0) {
+    radioOptions.beaconOn = true;
+    radioOptions.stubbornBeacon = beaconRefusals;
+  }
+
+  orb::SimulatedRadio radio(radioOptions);
+  if (options.count("--from")) {
+    std::ifstream in(options["--from"], std::ios::binary);
+    if (!in) {
+      std::cerr << "orb-q480-radiosim: File Open error. " << options["--from"] << "\n";
+      return 1;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::string comment;
+    orb::ReadConfigFile(bytes.str(), radio.Memory(), comment);
+  }
+  if (tncPacket) radio.Memory().SetRadioMenuItem(23, "2");
+
+  orb::PtyLink link(linkOptions);
+  std::string error;
+  if (!link.Open(error)) {
+    std::cerr << "orb-q480-radiosim: " << error << "\n";
+    return 5;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::cout << "PORT " << link.PortPath() << std::endl;
+  link.Serve(radio, g_stop);
+  return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What a transfer sequence asks its driver to do next, and the fixed texts and times of a
+// transfer. The sequences know nothing of ports or timers; the driver owns both.
+
+#include <cstddef>
+#include <string>
+
+namespace orb {
+
+// The part of the radio a read or write covers.
+enum class TransferMode { All, Memory, Menu };
+
+inline constexpr char kTimeoutMessage[] = "Communication timeout error.";
+inline constexpr char kInvalidRadioMessage[] = "The radio is invalid.\nPlease check and try again.";
+inline constexpr char kInvalidPortMessage[] = "COM port is invalid.\nPlease check and try again.";
+
+inline constexpr int kAnswerTimeoutMs = 2000;  // every command must be answered within this
+inline constexpr int kBeaconRetryMs = 1000;    // before the second "BCN 0"
+inline constexpr int kBandSettleMs = 75;       // between an "RBN" answer and its "NAR"
+inline constexpr int kCancelDelayMs = 300;     // a cancelled transfer ends after this
+
+// Radio answers are outside input: a longer line is cut here.
+inline constexpr std::size_t kMaxAnswerLength = 255;
+
+struct TransferAction {
+  enum class Kind {
+    Send,    // send `command` (after `delayMs` when not 0) and wait for its answer
+    Finish,  // the transfer is complete
+    Fail,    // the radio is not the right one; show `message`
+  };
+  Kind kind = Kind::Send;
+  std::string command;  // without its carriage return
+  int delayMs = 0;
+  std::string message;
+  int position = 0;  // progress, 0 .. total
+  int total = 0;
+};
+
+}  // namespace orb
