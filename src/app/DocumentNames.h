@@ -1,0 +1,33 @@
+#pragma once
+// Names around the document: the window caption, the command-line path and the file kinds the
+// program opens, decided by extension without regard to case.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orb {
+
+inline constexpr const char* kUntitled = "Untitled";
+
+// "ORB-Q480 [name]"; after a read from the radio "ORB-Q480 [Radio]".
+std::string WindowCaption(std::string_view documentName, bool fromRadio = false);
+
+// The command-line arguments joined with single blanks into one path ("" for none).
+std::string JoinCommandLine(const std::vector<std::string>& arguments);
+
+// The extension of the file name part, dot included ("" when the name has none).
+std::string FileExtension(std::string_view path);
+bool HasExtension(std::string_view path, std::string_view extension);
+
+enum class DocumentFileKind { Configuration, Companion, Other };
+// ".480" is a configuration file; ".q4" and ".w4" are companion files to import.
+DocumentFileKind KindOfDocumentFile(std::string_view path);
+
+// The path with its extension replaced by (or extended with) ".480".
+std::string WithConfigurationExtension(std::string_view path);
+
+// The folder part of a path, without the final separator ("/" stays "/"); "" for a bare name.
+std::string FolderOf(std::string_view path);
+
+}  // namespace orb

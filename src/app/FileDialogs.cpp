@@ -1,0 +1,31 @@
+#include "app/FileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace orb {
+
+QString QtFileDialogs::GetOpenFileName(QWidget* parent, const QString& folder) {
+  QFileDialog dialog(parent, QString(), folder,
+                     QStringLiteral("ORB-Q480 Files(*.480);;ORB-Q4 Files(*.q4)"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("480"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& folder,
+                                       const QString& proposedName) {
+  QFileDialog dialog(parent, QString(), folder, QStringLiteral("ORB-Q480 Files(*.480)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("480"));
+  const QFileInfo proposed(proposedName);
+  if (proposed.isAbsolute()) dialog.setDirectory(proposed.absolutePath());
+  dialog.selectFile(proposed.fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace orb

@@ -1,0 +1,28 @@
+#pragma once
+// File dialogs for tests: each dialog returns the next scripted answer ("" = cancelled) and
+// records the folder and proposed name it was shown with.
+
+#include <QString>
+#include <QStringList>
+
+#include "app/FileDialogs.h"
+
+namespace orb {
+
+class ScriptedFileDialogs : public FileDialogs {
+ public:
+  QString GetOpenFileName(QWidget*, const QString& folder) override {
+    openFolders.append(folder);
+    return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+  }
+  QString GetSaveFileName(QWidget*, const QString& folder, const QString& proposedName) override {
+    saveFolders.append(folder);
+    proposedNames.append(proposedName);
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+  }
+
+  QStringList openAnswers, saveAnswers;
+  QStringList openFolders, saveFolders, proposedNames;
+};
+
+}  // namespace orb

@@ -1,0 +1,95 @@
+#pragma once
+// A read-only text grid addressed like the radio tools' string grids: Cell(col, row) with row 0
+// the header row and data rows from 1. Column 0 is a narrow fixed column. Whole rows are
+// selected, there are no grid lines, and the grid scrolls vertically only.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+#include <vector>
+
+class QMenu;
+
+namespace orb {
+
+class StringGridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  StringGridModel(int colCount, int rowCount, QObject* parent);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // `rows` counts the header row, as the grid does.
+  void SetRowCount(int rows);
+  const QString& Cell(int col, int row) const;
+  // Without a batch open, each change is shown at once; inside one, at EndUpdate.
+  void SetCell(int col, int row, const QString& text);
+  void BeginUpdate() { ++batch_; }
+  void EndUpdate();
+
+ private:
+  int cols_;
+  int dataRows_;
+  std::vector<QString> cells_;  // data rows only, row-major
+  QStringList headers_;
+  int batch_ = 0;
+  bool changed_ = false;
+};
+
+class TStringGrid : public QTableView {
+  Q_OBJECT
+ public:
+  TStringGrid(int colCount, int rowCount, QWidget* parent = nullptr);
+
+  int RowCount() const;  // header row included
+  int ColCount() const;
+  void SetRowCount(int rows);
+  QString Cell(int col, int row) const;  // row 0 is the header
+  void SetCell(int col, int row, const QString& text);
+  void BeginUpdate() { model_->BeginUpdate(); }
+  void EndUpdate() { model_->EndUpdate(); }
+
+  // The current data row (1..), 0 when there is none.
+  int Row() const;
+  void SetRow(int row);
+  // The first data row scrolled into view.
+  int TopRow() const;
+  int RowHeight() const { return rowHeight_; }
+
+  void SetColWidth(int col, int width);
+  // Sizes the grid for `visibleRows` rows (header included) in about `height` pixels: the row
+  // height is the client height divided by the rows, and the grid is trimmed to a whole multiple
+  // of it. The last column fills the rest of the client width.
+  void FitRows(int visibleRows, int height);
+
+  // The popup opened by the right mouse button, after the row under the pointer is selected.
+  void SetPopupMenu(QMenu* menu) { popup_ = menu; }
+
+ signals:
+  void Entered();        // the grid got the keyboard focus
+  void Clicked();        // a click, or the current row moved
+  void DoubleClicked();  // a double-click on a data row
+  void EnterPressed();   // the Enter key
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Right button: the row under the pointer becomes the current row; the header band selects
+  // the first visible data row; a point below the last row changes nothing.
+  void SelectRowAtPointer(int viewportY, bool onHeader);
+
+  StringGridModel* model_;
+  QMenu* popup_ = nullptr;
+  int rowHeight_ = 18;
+};
+
+}  // namespace orb

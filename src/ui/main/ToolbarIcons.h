@@ -1,0 +1,12 @@
+#pragma once
+// Small drawn glyphs for the toolbar buttons, so the program needs no icon theme.
+
+#include <QIcon>
+
+namespace orb {
+
+enum class ToolbarGlyph { New, Open, Save, Print, Read, Write, Cut, Copy, Paste };
+
+QIcon ToolbarIcon(ToolbarGlyph glyph);
+
+}  // namespace orb
