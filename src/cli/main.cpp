@@ -9,6 +9,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/DocumentCommands.h"
+#include "cli/TransferCommands.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"new", "new -o OUT.480", orb::cli::RunNew},
       {"import", "import IN.q4 -o OUT.480", orb::cli::RunImport},
+      {"read",
+       "read --port DEV [--speed 9600|19200|38400|57600] [--mode all|memory|menu] -o OUT.480",
+       orb::cli::RunRead},
+      {"write",
+       "write --port DEV [--speed 9600|19200|38400|57600] [--mode all|memory|menu] IN.480",
+       orb::cli::RunWrite},
   };
   return commands;
 }

@@ -1,0 +1,168 @@
+#include "cli/TransferCommands.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+#include "cli/CliSupport.h"
+#include "file/ConfigFile.h"
+#include "file/FileIo.h"
+#include "image/FactoryDefaults.h"
+#include "serial/CommTypes.h"
+#include "transfer/TransferSession.h"
+
+namespace orb::cli {
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void OnInterrupt(int) {
+  g_interrupted.store(true);
+}
+
+struct TransferArgs {
+  QString port;
+  TBaudRate speed = TBaudRate::___9600bps;
+  TransferMode mode = TransferMode::All;
+};
+
+bool ParseTransferArgs(const Args& args, TransferArgs& out, std::string& error) {
+  if (!args.Has("--port") || args.Get("--port").empty()) {
+    error = "--port DEV is required";
+    return false;
+  }
+  out.port = QString::fromLocal8Bit(args.Get("--port").c_str());
+  std::string speed = args.Get("--speed", "9600");
+  if (speed.size() > 3 && speed.compare(speed.size() - 3, 3, "bps") == 0)
+    speed.resize(speed.size() - 3);
+  if (speed != "9600" && speed != "19200" && speed != "38400" && speed != "57600") {
+    error = "--speed must be 9600, 19200, 38400 or 57600";
+    return false;
+  }
+  out.speed = BaudRateFromSpeedText(speed + "bps");
+  const std::string mode = args.Get("--mode", "all");
+  if (mode == "all") {
+    out.mode = TransferMode::All;
+  } else if (mode == "memory") {
+    out.mode = TransferMode::Memory;
+  } else if (mode == "menu") {
+    out.mode = TransferMode::Menu;
+  } else {
+    error = "--mode must be all, memory or menu";
+    return false;
+  }
+  return true;
+}
+
+int ExitCodeOf(TransferSession::Failure failure) {
+  switch (failure) {
+    case TransferSession::Failure::Timeout:
+      return kTimeout;
+    case TransferSession::Failure::WrongRadio:
+      return kWrongRadio;
+    case TransferSession::Failure::PortUnusable:
+      return kPortUnusable;
+    case TransferSession::Failure::SerialError:
+    case TransferSession::Failure::Cancelled:
+      return kCancelledOrSerialError;
+  }
+  return kCancelledOrSerialError;
+}
+
+// Runs the session's transfer to its end; returns the exit code.
+int RunSession(TransferSession& session, const char* verb) {
+  const bool terminal = isatty(STDERR_FILENO) != 0;
+  int code = kDone;
+  QObject::connect(&session, &TransferSession::Progress, [terminal, verb](int position, int total) {
+    if (terminal) std::cerr << '\r' << verb << ' ' << position << '/' << total << std::flush;
+  });
+  QObject::connect(&session, &TransferSession::Finished, [] { QCoreApplication::exit(0); });
+  QObject::connect(&session, &TransferSession::Failed,
+                   [&code](TransferSession::Failure failure, const QString& message) {
+                     code = ExitCodeOf(failure);
+                     QCoreApplication::exit(0);
+                     if (failure == TransferSession::Failure::Cancelled)
+                       PrintError("cancelled");
+                     else
+                       PrintError(message.toStdString());
+                   });
+  // Ctrl+C cancels the transfer as the dialog's Cancel button does.
+  g_interrupted = false;
+  const auto previousInt = std::signal(SIGINT, OnInterrupt);
+  const auto previousTerm = std::signal(SIGTERM, OnInterrupt);
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&session] {
+    if (g_interrupted.exchange(false)) session.Cancel();
+  });
+  watch.start(50);
+  QCoreApplication::exec();
+  std::signal(SIGINT, previousInt);
+  std::signal(SIGTERM, previousTerm);
+  if (terminal) std::cerr << '\n';
+  return code;
+}
+
+}  // namespace
+
+int RunRead(const std::vector<std::string>& argv) {
+  Args args;
+  TransferArgs transfer;
+  std::string error;
+  if (!ParseArgs(argv, {"--port", "--speed", "--mode", "-o", "--market", "--type"}, args, error) ||
+      !args.positional.empty() || !args.Has("-o") || !ParseTransferArgs(args, transfer, error)) {
+    PrintError(error.empty() ? "usage: read --port DEV [--speed S] [--mode M] -o OUT.480" : error);
+    return kUsage;
+  }
+  RadioImage image;
+  if (!PrepareFactoryDocument(args, image, error)) {
+    PrintError(error);
+    return kUsage;
+  }
+  TransferSession session;
+  session.StartRead(image, transfer.mode, transfer.port, transfer.speed);
+  const int code = RunSession(session, "Reading");
+  if (code != kDone) return code;
+
+  SupplyWideBandVfos(image);
+  if (!SaveDocument(args.Get("-o"), image, "")) return kFileError;
+  std::cout << "Type: " << image.GetMarketTypeRecord() << '\n';
+  std::cout << "Voice: " << image.GetVoiceFlag() << '\n';
+  for (int band = 0; band < kBandCount; ++band)
+    std::cout << "Limit" << band << ": " << image.GetBandLimitRecord(band) << '\n';
+  return kDone;
+}
+
+int RunWrite(const std::vector<std::string>& argv) {
+  Args args;
+  TransferArgs transfer;
+  std::string error;
+  if (!ParseArgs(argv, {"--port", "--speed", "--mode", "--market", "--type"}, args, error) ||
+      args.positional.size() != 1 || !ParseTransferArgs(args, transfer, error)) {
+    PrintError(error.empty() ? "usage: write --port DEV [--speed S] [--mode M] IN.480" : error);
+    return kUsage;
+  }
+  RadioImage image;
+  if (!PrepareFactoryDocument(args, image, error)) {
+    PrintError(error);
+    return kUsage;
+  }
+  const std::string& in = args.positional[0];
+  std::string bytes;
+  if (!LoadFileBytes(QString::fromLocal8Bit(in.c_str()), bytes)) {
+    PrintError("File Open error. " + in);
+    return kFileError;
+  }
+  std::string comment;
+  ReadConfigFile(bytes, image, comment);
+
+  TransferSession session;
+  session.StartWrite(image, transfer.mode, transfer.port, transfer.speed);
+  return RunSession(session, "Writing");
+}
+
+}  // namespace orb::cli

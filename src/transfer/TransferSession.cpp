@@ -1,0 +1,175 @@
+#include "transfer/TransferSession.h"
+
+#include "serial/TKComm.h"
+#include "transfer/ReadSequence.h"
+#include "transfer/WriteSequence.h"
+
+namespace orb {
+
+TransferSession::TransferSession(QObject* parent, SettingsStore* settings)
+    : QObject(parent), comm_(std::make_unique<TKComm>(nullptr, settings)) {
+  // Configured as the radio needs: hardware handshake, an event per carriage return.
+  comm_->SetFlowControl(TFlowControl::RtsCts);
+  comm_->SetEventType(TEventType::CharEvent);
+  comm_->SetEventChar(13);
+  comm_->SetInBuffSize(1024);
+  comm_->SetOutBuffSize(1024);
+  comm_->SetXonSendSize(256);
+  comm_->SetXoffSendSize(768);
+
+  answerTimer_.setSingleShot(true);
+  answerTimer_.setInterval(kAnswerTimeoutMs);
+  settleTimer_.setSingleShot(true);
+  cancelTimer_.setSingleShot(true);
+  cancelTimer_.setInterval(kCancelDelayMs);
+
+  connect(comm_.get(), &TKComm::OnCommEvent, this, &TransferSession::OnCommEvent);
+  connect(comm_.get(), &TKComm::CommError, this, &TransferSession::OnCommError);
+  connect(&answerTimer_, &QTimer::timeout, this, &TransferSession::OnAnswerTimeout);
+  connect(&settleTimer_, &QTimer::timeout, this, [this] { SendNow(pendingCommand_); });
+  connect(&cancelTimer_, &QTimer::timeout, this, [this] { Fail(Failure::Cancelled, QString()); });
+}
+
+TransferSession::~TransferSession() {
+  comm_->CloseCommport();
+}
+
+void TransferSession::StartRead(RadioImage& image, TransferMode mode, const QString& port,
+                                TBaudRate speed) {
+  read_ = std::make_unique<ReadSequence>(image, mode);
+  write_.reset();
+  start_ = [this] { return read_->Start(); };
+  answer_ = [this](std::string_view line) { return read_->OnAnswer(line); };
+  running_ = true;
+  cancelled_ = false;
+  commands_ = 0;
+  QTimer::singleShot(0, this, [this, port, speed] { Begin(port, speed); });
+}
+
+void TransferSession::StartWrite(const RadioImage& image, TransferMode mode, const QString& port,
+                                 TBaudRate speed) {
+  write_ = std::make_unique<WriteSequence>(image, mode);
+  read_.reset();
+  start_ = [this] { return write_->Start(); };
+  answer_ = [this](std::string_view line) { return write_->OnAnswer(line); };
+  running_ = true;
+  cancelled_ = false;
+  commands_ = 0;
+  QTimer::singleShot(0, this, [this, port, speed] { Begin(port, speed); });
+}
+
+void TransferSession::Begin(const QString& port, TBaudRate speed) {
+  if (!running_ || cancelled_) return;
+  comm_->SetPortName(port);
+  comm_->SetBaudRate(speed);
+  if (!comm_->CheckCommportValid(port)) {
+    Fail(Failure::PortUnusable, QString::fromLatin1(kInvalidPortMessage));
+    return;
+  }
+  try {
+    comm_->OpenCommport();
+  } catch (const ECommError& e) {
+    Fail(Failure::PortUnusable, QString::fromStdString(e.Message()));
+    return;
+  }
+  line_.clear();
+  lineOverflow_ = false;
+  Perform(start_());
+}
+
+void TransferSession::Perform(const TransferAction& action) {
+  emit Progress(action.position, action.total);
+  switch (action.kind) {
+    case TransferAction::Kind::Send:
+      if (action.delayMs > 0) {
+        pendingCommand_ = action.command;
+        settleTimer_.start(action.delayMs);
+      } else {
+        SendNow(action.command);
+      }
+      return;
+    case TransferAction::Kind::Finish:
+      End();
+      emit Finished();
+      return;
+    case TransferAction::Kind::Fail:
+      Fail(Failure::WrongRadio, QString::fromStdString(action.message));
+      return;
+  }
+}
+
+void TransferSession::SendNow(const std::string& command) {
+  if (!running_ || cancelled_) return;
+  line_.clear();
+  lineOverflow_ = false;
+  try {
+    comm_->WriteStringData(command + '\r');
+  } catch (const ECommError& e) {
+    Fail(Failure::SerialError, QString::fromStdString(e.Message()));
+    return;
+  }
+  ++commands_;
+  answerTimer_.start();
+}
+
+void TransferSession::OnCommEvent(int) {
+  if (!running_) return;
+  std::string bytes;
+  try {
+    const int waiting = comm_->CountInBuff();
+    if (waiting > 0) bytes = comm_->ReadStringData(waiting);
+  } catch (const ECommError& e) {
+    Fail(Failure::SerialError, QString::fromStdString(e.Message()));
+    return;
+  }
+  if (cancelled_) {
+    Fail(Failure::Cancelled, QString());
+    return;
+  }
+  // Only one command is outstanding, so everything up to the first carriage return is its
+  // answer; whatever follows is noise and is dropped with it.
+  const std::size_t cr = bytes.find('\r');
+  const std::size_t take = cr == std::string::npos ? bytes.size() : cr;
+  if (!lineOverflow_) {
+    line_.append(bytes, 0, std::min(take, kMaxAnswerLength + 1 - line_.size()));
+    lineOverflow_ = line_.size() > kMaxAnswerLength;
+  }
+  if (cr == std::string::npos || settleTimer_.isActive()) return;
+  answerTimer_.stop();
+  const std::string line = line_.substr(0, kMaxAnswerLength);
+  line_.clear();
+  lineOverflow_ = false;
+  Perform(answer_(line));
+}
+
+void TransferSession::OnCommError(const QString& message) {
+  if (running_) Fail(Failure::SerialError, message);
+}
+
+void TransferSession::OnAnswerTimeout() {
+  if (running_) Fail(Failure::Timeout, QString::fromLatin1(kTimeoutMessage));
+}
+
+void TransferSession::Cancel() {
+  if (!running_ || cancelled_) return;
+  cancelled_ = true;
+  answerTimer_.stop();
+  settleTimer_.stop();
+  cancelTimer_.start();
+}
+
+void TransferSession::Fail(Failure failure, const QString& message) {
+  if (!running_) return;
+  End();
+  emit Failed(failure, message);
+}
+
+void TransferSession::End() {
+  running_ = false;
+  answerTimer_.stop();
+  settleTimer_.stop();
+  cancelTimer_.stop();
+  comm_->CloseCommport();
+}
+
+}  // namespace orb
