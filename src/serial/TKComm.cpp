@@ -67,7 +67,9 @@ class TKComm::BusyScope {
     ++comm_->busy_;
   }
   ~BusyScope() {
-    if (--comm_->busy_ == 0 && schedule_ && comm_->eventPending_) comm_->ScheduleDispatch();
+    if (--comm_->busy_ != 0 || !schedule_) return;
+    comm_->TakeArrivedBytes();
+    if (comm_->eventPending_) comm_->ScheduleDispatch();
   }
   BusyScope(const BusyScope&) = delete;
   BusyScope& operator=(const BusyScope&) = delete;
@@ -314,9 +316,11 @@ void TKComm::TakeArrivedBytes() {
   }
 }
 
+// The handler is called from the event loop, never from inside the port's own readyRead: there
+// the port would hold back further readyRead signals for as long as the handler runs.
 void TKComm::OnReadyRead() {
   TakeArrivedBytes();
-  if (busy_ == 0) DispatchPendingEvent();
+  if (eventPending_ && busy_ == 0) ScheduleDispatch();
 }
 
 void TKComm::ScheduleDispatch() {
@@ -327,8 +331,11 @@ void TKComm::ScheduleDispatch() {
 
 void TKComm::DispatchPendingEvent() {
   dispatchScheduled_ = false;
-  // Bytes that arrive while a slot runs raise their event after it returns, never inside it.
-  while (port_ && busy_ == 0 && eventPending_) {
+  // Bytes that arrive while a slot runs raise their event after it returns, never inside it;
+  // the port may also have taken in bytes without announcing them (during a write's wait).
+  while (port_ && busy_ == 0) {
+    TakeArrivedBytes();
+    if (!eventPending_) break;
     eventPending_ = false;
     const int waiting = ClampToInt(static_cast<qint64>(rxQueue_.size()));
     if (waiting == 0) continue;

@@ -9,10 +9,10 @@
 // pseudo-terminal) closes the port and is reported once through CommError; later reads and
 // writes then throw "Have not started communications".
 //
-// Slots connected to OnCommEvent run inside the component's own receive handling: they may
-// read, write and close the port, but must catch ECommError themselves (an exception must not
-// cross Qt's signal delivery). OnCommEvent is never emitted again while such a slot, or a read
-// or write, is still running; what arrived meanwhile is looked at right after.
+// OnCommEvent is emitted from the event loop of the GUI thread. Its slots may read, write and
+// close the port, but must catch ECommError themselves (an exception must not cross Qt's signal
+// delivery). It is never emitted again while such a slot, or a read or write, is still running
+// (even if the slot shows a modal dialog); what arrived meanwhile is looked at right after.
 
 #include <QObject>
 #include <QString>

@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -326,8 +327,9 @@ void TestTKComm::eventsAreNeverNestedInsideTheHandler() {
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
 
-  // The handler reads its answer and, while it still runs, the radio's next answer arrives
-  // (here: the handler reads part of it). That answer raises its own event after the handler.
+  // Each time the handler still runs when the radio's next answer arrives: while it writes the
+  // next command, while it shows a (modal) message, while it reads. Every answer raises its own
+  // event after the handler has returned.
   QList<int> counts;
   int depth = 0;
   bool nested = false;
@@ -340,6 +342,13 @@ void TestTKComm::eventsAreNeverNestedInsideTheHandler() {
       received += comm.ReadStringData(count);
       if (counts.isEmpty()) {
         pty.Send("TWO\r");
+        comm.WriteStringData("MR 0,0,002\r");
+      } else if (counts.size() == 1) {
+        pty.Send("THREE\r");
+        QElapsedTimer waited;
+        waited.start();
+        while (comm.CountInBuff() < 6 && waited.elapsed() < 5000)
+          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         received += comm.ReadStringData(1);
       }
     } catch (const ECommError& error) {
@@ -349,11 +358,12 @@ void TestTKComm::eventsAreNeverNestedInsideTheHandler() {
     --depth;
   });
   pty.Send("ONE\r");
-  QTRY_COMPARE(counts.size(), 2);
+  QTRY_COMPARE(counts.size(), 3);
   QCOMPARE(failure, QString());
   QVERIFY(!nested);
-  QCOMPARE(counts, QList<int>({4, 3}));
-  QCOMPARE(received, std::string("ONE\rTWO\r"));
+  QCOMPARE(counts, QList<int>({4, 4, 5}));
+  QCOMPARE(received, std::string("ONE\rTWO\rTHREE\r"));
+  QCOMPARE(pty.Receive(11), QByteArray("MR 0,0,002\r"));
 }
 
 void TestTKComm::closingStopsEvents() {
