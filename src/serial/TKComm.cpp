@@ -296,7 +296,11 @@ void TKComm::OnPortError(int error) {
       break;
   }
   // From here on the device keeps raising this error without end: close at the first one.
-  const QString message = port_->errorString();
+  // The port's own error text is often a stale errno (a vanished pseudo-terminal reads as
+  // end of file), so the report names the direction and the error code instead.
+  const char* format = error == QSerialPort::WriteError ? "Communication Write Error  ErrorMask=%d"
+                                                        : "Communication Read Error  ErrorMask=%d";
+  const QString message = QString::fromStdString(ECommError(format, error).Message());
   lastError_ = error;
   QSerialPort* port = std::exchange(port_, nullptr);
   openName_.clear();

@@ -104,7 +104,8 @@ class TKComm : public QObject {
  signals:
   // `count`: the bytes then waiting in the receive queue.
   void OnCommEvent(int count);
-  // The device failed while open; the port is already closed. Emitted once per failure.
+  // The device failed while open; the port is already closed. Emitted once per failure, with
+  // "Communication Read Error  ErrorMask=%d" or "Communication Write Error  ErrorMask=%d".
   void CommError(const QString& message);
 
  private:

@@ -559,7 +559,9 @@ void TestTKComm::unpluggedDeviceIsReportedOnceAndClosed() {
   pty.CloseMaster();
   QTRY_COMPARE(errors.count(), 1);
   QVERIFY(!comm.GetPortStatus());
-  QVERIFY(!errors.at(0).at(0).toString().isEmpty());
+  const QString report = errors.at(0).at(0).toString();
+  QVERIFY2(report.startsWith(QStringLiteral("Communication Read Error  ErrorMask=")),
+           qPrintable(report));
   // The device would go on raising errors; with the port closed nothing more arrives.
   for (int i = 0; i < 200; ++i) QCoreApplication::processEvents();
   QCOMPARE(errors.count(), 1);
