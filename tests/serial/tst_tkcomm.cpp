@@ -128,6 +128,7 @@ class TestTKComm : public QObject {
   void writtenBytesReachTheLineUnchanged();
   void writeMustBeSmallerThanFreeTransmitQueue();
   void staleInputIsDroppedAtOpen();
+  void heldBackOutputTimesOutAndIsDiscardedAtClose();
   void readWaitsForBytesThenTimesOut();
   void charEventOnlyWhenCarriageReturnArrives();
   void rxEventOnlyAtThreshold();
@@ -253,6 +254,33 @@ void TestTKComm::staleInputIsDroppedAtOpen() {
   comm.OpenCommport();
   pty.Send("TC 1\r");
   QCOMPARE(comm.ReadStringData(5), std::string("TC 1\r"));
+}
+
+// Output the line holds back (as a radio holding CTS low does; here the terminal's output is
+// suspended) makes the write time out, still counts against the transmit queue, and is
+// discarded when the port closes (nothing of it reaches the radio later).
+void TestTKComm::heldBackOutputTimesOutAndIsDiscardedAtClose() {
+  PseudoTerminal pty;
+  QVERIFY(pty.Ok());
+  TKComm comm;
+  ConfigureForRadio(comm, pty.Path());
+  comm.OpenCommport();
+  QCOMPARE(::tcflow(pty.Slave(), TCOOFF), 0);
+
+  QCOMPARE(ThrownText([&] { comm.WriteStringData("TC 1\r"); }),
+           QStringLiteral("Write data Timeout"));
+  QVERIFY(comm.GetPortStatus());
+  QCOMPARE(comm.CountOutBuff(), 5);
+  // 1019 bytes would fit an empty queue of 1024, not one holding 5.
+  QCOMPARE(ThrownText([&] { comm.WriteStringData(std::string(1019, 'A')); }),
+           QStringLiteral("Too much write data"));
+
+  comm.CloseCommport();
+  QVERIFY(!comm.GetPortStatus());
+  QCOMPARE(::tcflow(pty.Slave(), TCOON), 0);
+  comm.OpenCommport();
+  comm.WriteStringData("ID\r");
+  QCOMPARE(pty.Receive(3), QByteArray("ID\r"));
 }
 
 void TestTKComm::readWaitsForBytesThenTimesOut() {
