@@ -14,6 +14,7 @@
 
 #include "file/ConfigFile.h"
 #include "image/MarketType.h"
+#include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 
@@ -29,6 +30,8 @@ const char kUsage[] =
     "usage: orb-q480-radiosim [--market us|eu|jp|general] [--from FILE.480] [--latency-ms N]\n"
     "                         [--baud N] [--log FILE] [--id TEXT] [--mute-after N]\n"
     "                         [--garbage-after N] [--voice 0|1] [--beacon-on N] [--tnc-packet]\n"
+    "                         [--full]\n"
+    "  --full          every channel, DTMF memory and many settings filled in\n"
     "  --beacon-on N   the beacon is on and the first N \"BCN 0\" are refused\n"
     "  --tnc-packet    the TNC is in packet mode (answers \"TNC 2\")\n";
 
@@ -48,6 +51,7 @@ int Usage(const std::string& why) {
 int main(int argc, char** argv) {
   std::map<std::string, std::string> options;
   bool tncPacket = false;
+  bool full = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
     }
     if (a == "--tnc-packet") {
       tncPacket = true;
+      continue;
+    }
+    if (a == "--full") {
+      full = true;
       continue;
     }
     static const char* known[] = {"--market", "--from",     "--latency-ms", "--baud",
@@ -96,6 +104,10 @@ int main(int argc, char** argv) {
   }
 
   orb::SimulatedRadio radio(radioOptions);
+  if (full) {
+    radio.Memory() = orb::DemoDocument(radioOptions.typeString);
+    radio.Memory().SetVoiceFlag(radioOptions.voice);
+  }
   if (options.count("--from")) {
     std::ifstream in(options["--from"], std::ios::binary);
     if (!in) {

@@ -1,0 +1,65 @@
+#include "transfer/CommandTables.h"
+
+#include <gtest/gtest.h>
+
+namespace orb {
+namespace {
+
+struct PayloadCase {
+  const char* answer;
+  std::size_t head;
+  const char* payload;
+};
+
+class AnswerPayloadCases : public ::testing::TestWithParam<PayloadCase> {};
+
+TEST_P(AnswerPayloadCases, DropsTheHeadAndCarriageReturns) {
+  EXPECT_EQ(AnswerPayload(GetParam().answer, GetParam().head), GetParam().payload);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerPayloadCases,
+    ::testing::Values(PayloadCase{"MUTE 1", 5, "1"}, PayloadCase{"MUTE 1\r", 5, "1"},
+                      PayloadCase{"MR 0,1,005,00145600000,3\r", 11, "00145600000,3"},
+                      PayloadCase{"MNA 0,L0,TOP", 9, "TOP"}, PayloadCase{"N", 7, ""},
+                      PayloadCase{"N\r", 0, "N"}, PayloadCase{"MR 0,0,", 7, ""},
+                      PayloadCase{"", 3, ""}, PayloadCase{"\rDL\r 1\r", 3, "1"}));
+
+TEST(MenuCommands, JapanReadsThePosirayItemsAndNoneOfTheAprsOnes) {
+  std::vector<std::string> reads;
+  for (const MenuCommand& c : MenuCommands('0')) reads.push_back(c.read);
+  for (const char* japan : {"MYA", "GM", "GC", "NMSG 1", "NMSG 5", "POSF", "SPD"})
+    EXPECT_NE(std::find(reads.begin(), reads.end(), japan), reads.end()) << japan;
+  for (const char* aprs : {"STAT 1", "STAT 5", "POSC", "PKSA", "SCC"})
+    EXPECT_EQ(std::find(reads.begin(), reads.end(), aprs), reads.end()) << aprs;
+  EXPECT_EQ(reads.back(), "RSC");
+}
+
+TEST(MenuCommands, OnlyTheUsaRadioHasAerolinkAfterSstv) {
+  for (char market : {'1', '3'}) {
+    EXPECT_EQ(MenuCommands(market).back().read, std::string("RSC"));
+    EXPECT_EQ(FirstAerolinkCommand(market), -1);
+  }
+  const std::vector<MenuCommand>& usa = MenuCommands('2');
+  ASSERT_EQ(FirstAerolinkCommand('2'), static_cast<int>(usa.size()) - 3);
+  EXPECT_EQ(usa[usa.size() - 4].read, std::string("RSC"));
+  EXPECT_EQ(usa.back().read, std::string("SKTN"));
+}
+
+TEST(MenuCommands, ReadHeadIsTheWritePrefixOfTheSameItem) {
+  // The radio repeats the command and its selector: "SSQ 0" -> "SSQ 0,1", "MUTE" -> "MUTE 1".
+  for (char market : {'0', '1', '2', '3'})
+    for (const MenuCommand& c : MenuCommands(market)) {
+      const std::string read = c.read;
+      const std::string separator = read.find(' ') == std::string::npos ? " " : ",";
+      EXPECT_EQ(std::string(c.write), read + separator);
+    }
+}
+
+TEST(NarrowSide, OddBandNumbersAreOnSideZero) {
+  const int expected[] = {0, 0, 1, 0, 1, 0, 1, 0, 1};
+  for (int band = 0; band < 9; ++band) EXPECT_EQ(NarrowSide(band), expected[band]) << band;
+}
+
+}  // namespace
+}  // namespace orb
