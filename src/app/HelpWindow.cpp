@@ -32,8 +32,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void HelpWindow::ShowTopics() {
-  if (Browser->source().isEmpty()) Browser->setSource(QUrl(QStringLiteral("qrc:/help/orb-q480.html")));
-  else Browser->home();
+  if (Browser->source().isEmpty())
+    Browser->setSource(QUrl(QStringLiteral("qrc:/help/orb-q480.html")));
+  else
+    Browser->home();
   show();
   raise();
   activateWindow();

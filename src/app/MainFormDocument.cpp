@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kFileOpenError = "File Open error.";
 constexpr const char* kFileWriteError = "File write error.";
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Q(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
 
 }  // namespace
 
@@ -43,7 +45,9 @@ void TMainForm::SaveFolderSetting(const std::string& path) {
   services_.settings->Write("Path", dialogFolder_);
 }
 
-void TMainForm::SaveMarketSettings() { orb::SaveMarketSettings(*services_.settings, image_); }
+void TMainForm::SaveMarketSettings() {
+  orb::SaveMarketSettings(*services_.settings, image_);
+}
 
 bool TMainForm::FileNew() {
   PageControl1->setFocus();

@@ -21,7 +21,7 @@ class TSetupForm : public QDialog {
   std::string TypeString() const;
 
   std::array<QRadioButton*, 4> RadioButtons{};  // RadioButton1 .. RadioButton4
-  QPushButton* Button1 = nullptr;                // "OK"
+  QPushButton* Button1 = nullptr;               // "OK"
 };
 
 }  // namespace orb

@@ -30,15 +30,21 @@ std::vector<int> VfoGridBands(const RadioImage& image) {
   return bands;
 }
 
-std::string MemoryRowLabel(int row) { return MemoryChannelName(row); }
+std::string MemoryRowLabel(int row) {
+  return MemoryChannelName(row);
+}
 
-std::string VfoRowLabel(int band, char marketCode) { return BandCaption(band, marketCode); }
+std::string VfoRowLabel(int band, char marketCode) {
+  return BandCaption(band, marketCode);
+}
 
 std::string CallRowLabel(int row, char marketCode) {
   return BandCaption(row == 1 ? 1 : 6, marketCode);
 }
 
-std::string DtmfRowLabel(int row) { return std::to_string(row - 1); }
+std::string DtmfRowLabel(int row) {
+  return std::to_string(row - 1);
+}
 
 std::string VfoFrequencyText(const RadioImage& image, int band) {
   const std::string f = image.GetRecordField(RecordKind::Vfo, band, 1);

@@ -1,8 +1,8 @@
 // The Memory page: four read-only grids of the document's channels.
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -170,8 +170,7 @@ void TMainForm::FillGrids() {
     StringGrid2->SetCell(2, static_cast<int>(i) + 1,
                          QString::fromLatin1(VfoFrequencyText(image_, bands[i]).c_str()));
   for (int slot = 0; slot < kCallSlotCount; ++slot)
-    StringGrid3->SetCell(2, slot + 1,
-                         QString::fromLatin1(CallFrequencyText(image_, slot).c_str()));
+    StringGrid3->SetCell(2, slot + 1, QString::fromLatin1(CallFrequencyText(image_, slot).c_str()));
   for (int slot = 0; slot < kDtmfSlotCount; ++slot)
     StringGrid4->SetCell(2, slot + 1, ToScreenText(DtmfCodeText(image_, slot)));
 }

@@ -60,18 +60,17 @@ void TMainForm::CreateMenus() {
   PortSelectMenu->setObjectName(QStringLiteral("PortSelectMenu"));
   static const char* const portCaptions[4] = {"Com&1", "Com&2", "Com&3", "Com&4"};
   for (int i = 0; i < 4; ++i) {
-    PortItems[i] = AddItem(PortSelectMenu, portCaptions[i],
-                           ("PortItem" + std::to_string(i + 1)).c_str());
+    PortItems[i] =
+        AddItem(PortSelectMenu, portCaptions[i], ("PortItem" + std::to_string(i + 1)).c_str());
     PortItems[i]->setCheckable(true);
     connect(PortItems[i], &QAction::triggered, this, [this, i] { PortItemClick(i); });
   }
   PortSpeedMenu = RadioMenu->addMenu(QStringLiteral("Port &Speed"));
   PortSpeedMenu->setObjectName(QStringLiteral("PortSpeedMenu"));
-  static const char* const speedCaptions[4] = {"&9600bps", "&19200bps", "&38400bps",
-                                               "&57600bps"};
+  static const char* const speedCaptions[4] = {"&9600bps", "&19200bps", "&38400bps", "&57600bps"};
   for (int i = 0; i < 4; ++i) {
-    SpeedItems[i] = AddItem(PortSpeedMenu, speedCaptions[i],
-                            ("SpeedItem" + std::to_string(i + 1)).c_str());
+    SpeedItems[i] =
+        AddItem(PortSpeedMenu, speedCaptions[i], ("SpeedItem" + std::to_string(i + 1)).c_str());
     SpeedItems[i]->setCheckable(true);
     connect(SpeedItems[i], &QAction::triggered, this, [this, i] { SpeedItemClick(i); });
   }
@@ -180,8 +179,12 @@ void TMainForm::SpeedItemClick(int index) {
   SaveSpeedSetting();
 }
 
-void TMainForm::SavePortSetting() { services_.settings->Write("CommPort", commPort_); }
+void TMainForm::SavePortSetting() {
+  services_.settings->Write("CommPort", commPort_);
+}
 
-void TMainForm::SaveSpeedSetting() { services_.settings->Write("CommSpeed", commSpeed_); }
+void TMainForm::SaveSpeedSetting() {
+  services_.settings->Write("CommSpeed", commSpeed_);
+}
 
 }  // namespace orb

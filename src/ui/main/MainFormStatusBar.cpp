@@ -30,7 +30,9 @@ QString TMainForm::StatusPanelText(int panel) const {
   return panel >= 0 && panel < 4 ? StatusPanels[panel]->text() : QString();
 }
 
-bool TMainForm::MemoryPageActive() const { return PageControl1->currentWidget() == TabSheet1; }
+bool TMainForm::MemoryPageActive() const {
+  return PageControl1->currentWidget() == TabSheet1;
+}
 
 void TMainForm::UpdateStatusBar() {
   if (!MemoryPageActive()) return;

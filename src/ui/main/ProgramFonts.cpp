@@ -9,8 +9,8 @@ namespace orb {
 QFont DocumentFont(char marketCode, int pointSize) {
   QFont font;
   if (marketCode == kMarketJapan) {
-    font.setFamilies({QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho"),
-                      QStringLiteral("IPAMincho")});
+    font.setFamilies(
+        {QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
   } else {
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                       QStringLiteral("Tinos")});

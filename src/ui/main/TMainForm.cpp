@@ -79,9 +79,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::LoadSettings() {
-  const StartupSettings settings = LoadStartupSettings(*services_.settings, image_,
-                                                       services_.currentFolder,
-                                                       services_.askMarketType);
+  const StartupSettings settings = LoadStartupSettings(
+      *services_.settings, image_, services_.currentFolder, services_.askMarketType);
   dialogFolder_ = settings.path;
   commPort_ = settings.commPort;
   commSpeed_ = settings.commSpeed;

@@ -110,8 +110,12 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
           });
 }
 
-int TStringGrid::RowCount() const { return model_->rowCount() + 1; }
-int TStringGrid::ColCount() const { return model_->columnCount(); }
+int TStringGrid::RowCount() const {
+  return model_->rowCount() + 1;
+}
+int TStringGrid::ColCount() const {
+  return model_->columnCount();
+}
 
 void TStringGrid::SetRowCount(int rows) {
   const int keep = Row();
@@ -119,7 +123,9 @@ void TStringGrid::SetRowCount(int rows) {
   SetRow(keep >= 1 && keep < rows ? keep : 1);
 }
 
-QString TStringGrid::Cell(int col, int row) const { return model_->Cell(col, row); }
+QString TStringGrid::Cell(int col, int row) const {
+  return model_->Cell(col, row);
+}
 
 void TStringGrid::SetCell(int col, int row, const QString& text) {
   model_->SetCell(col, row, text);
@@ -143,7 +149,9 @@ int TStringGrid::TopRow() const {
   return row < 0 ? 1 : row + 1;
 }
 
-void TStringGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
+void TStringGrid::SetColWidth(int col, int width) {
+  setColumnWidth(col, width);
+}
 
 void TStringGrid::FitRows(int visibleRows, int height) {
   const int frame = 2 * frameWidth();
@@ -174,6 +182,9 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
+  // Entering the grid by mouse is what makes it the active grid, so the focus moves here
+  // before the click is reported.
+  if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
   QTableView::mousePressEvent(event);
   if (event->button() == Qt::LeftButton) emit Clicked();
 }

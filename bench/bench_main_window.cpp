@@ -1,0 +1,172 @@
+// The desktop program's window: start-up to the shown main window with the factory document,
+// RefreshImageViews of a full document, and Open of a full .480 file. Runs offscreen with its
+// own settings folder. The resident memory after start-up is reported as rss_MB.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/QtSettingsStore.h"
+#include "app/ScriptedFileDialogs.h"
+#include "app/ScriptedMessageBoxes.h"
+#include "file/ConfigFile.h"
+#include "image/FactoryDefaults.h"
+#include "ui/main/TMainForm.h"
+#include "ui/main/TStringGrid.h"
+
+namespace {
+
+constexpr const char* kUsaType = "1,2,0F,1,,1";
+
+struct Window {
+  orb::QtSettingsStore settings;
+  orb::ScriptedMessageBoxes messages;
+  orb::ScriptedFileDialogs dialogs;
+  std::unique_ptr<orb::TMainForm> form;
+
+  void Start() {
+    orb::MainFormServices services;
+    services.settings = &settings;
+    services.messages = &messages;
+    services.fileDialogs = &dialogs;
+    services.currentFolder = QDir::currentPath().toStdString();
+    services.askMarketType = [] { return std::string(kUsaType); };
+    services.checkCommport = [](const std::string&) { return true; };
+    form = std::make_unique<orb::TMainForm>(services);
+    form->show();
+    QCoreApplication::processEvents();
+  }
+};
+
+// Every memory channel, edge, DTMF memory and call channel in use, names with commas.
+orb::RadioImage FullDocument() {
+  orb::RadioImage image = orb::FactoryDocument(kUsaType);
+  for (int slot = 1; slot <= orb::kLastMemoryIndex; ++slot) {
+    const long khz = 144000 + (slot % 100) * 25;
+    image.SetMemoryRecord(slot, orb::MemoryChannelName(slot) + ",00" + std::to_string(khz) +
+                                    "000,3,1,0,1,0,0,09,0010,09,000600000," +
+                                    (slot % 3 ? "0" : "1") + ",0,,,,CH," + std::to_string(slot));
+  }
+  for (int slot = 0; slot < orb::kDtmfSlotCount; ++slot)
+    image.SetDtmfRecord(slot, "0" + std::to_string(slot) + ",0123456789ABCD*#,Memo");
+  return image;
+}
+
+// What the user sees change: the four grids and the status bar, painted now.
+void PaintGrids(orb::TMainForm& form) {
+  for (orb::TStringGrid* grid :
+       {form.StringGrid1, form.StringGrid2, form.StringGrid3, form.StringGrid4})
+    grid->viewport()->repaint();
+  form.statusBar()->repaint();
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+// The first window of the process: fonts, style and settings file are loaded for the first time.
+void BM_FirstStartUpToShownWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    Window window;
+    window.Start();
+    benchmark::DoNotOptimize(window.form->StringGrid1->Cell(2, 1));
+    state.PauseTiming();
+    state.counters["rss_MB"] = ResidentMegabytes();
+    window.form.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstStartUpToShownWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StartUpToShownWindow(benchmark::State& state) {
+  double rss = 0;
+  for (auto _ : state) {
+    Window window;
+    window.Start();
+    benchmark::DoNotOptimize(window.form->StringGrid1->Cell(2, 1));
+    state.PauseTiming();
+    rss = std::max(rss, ResidentMegabytes());
+    window.form.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rss_MB"] = rss;
+}
+BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_RefreshFullDocument(benchmark::State& state) {
+  Window window;
+  window.Start();
+  // Two full documents in turn, so every cell changes on every refresh.
+  const orb::RadioImage documents[2] = {FullDocument(), [] {
+                                          orb::RadioImage other = FullDocument();
+                                          for (int slot = 1; slot <= orb::kLastMemoryIndex; ++slot)
+                                            other.SetMemoryRecord(slot, "");
+                                          return other;
+                                        }()};
+  int turn = 0;
+  for (auto _ : state) {
+    window.form->Image() = documents[turn ^= 1];
+    window.form->RefreshImageViews();
+    PaintGrids(*window.form);
+  }
+}
+BENCHMARK(BM_RefreshFullDocument)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFullFile(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("full.480"));
+  {
+    const std::string bytes = orb::WriteConfigFile(FullDocument(), "a full document");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  Window window;
+  window.Start();
+  for (auto _ : state) {
+    // Each open replaces a new, empty document, as it does for the user.
+    state.PauseTiming();
+    window.form->FileNew();
+    PaintGrids(*window.form);
+    window.dialogs.openAnswers << path;
+    state.ResumeTiming();
+    if (!window.form->FileOpen()) state.SkipWithError("open failed");
+    PaintGrids(*window.form);
+  }
+}
+BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  {
+    QSettings settings(QStringLiteral("TALVERN"), QStringLiteral("ORB-Q480"));
+    settings.setValue(QStringLiteral("Type"), QString::fromLatin1(kUsaType));
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

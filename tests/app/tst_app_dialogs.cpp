@@ -1,0 +1,67 @@
+// The market type dialog, the about box and the help window.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/HelpWindow.h"
+#include "app/TAboutBox.h"
+#include "app/TSetupForm.h"
+
+using namespace orb;
+
+class AppDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void marketTypeDialogYieldsTheChosenType_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("U.S.A./Canada") << 0 << "1,2,0F,1,,1";
+    QTest::newRow("Europe") << 1 << "1,3,07,,,";
+    QTest::newRow("Japan") << 2 << "1,0,01,,,";
+    QTest::newRow("general market") << 3 << "1,1,03,,,";
+  }
+  void marketTypeDialogYieldsTheChosenType() {
+    QFETCH(int, button);
+    QFETCH(QString, type);
+    TSetupForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480"));
+    QVERIFY(form.RadioButtons[0]->isChecked());
+    QCOMPARE(form.RadioButtons[1]->text(), QStringLiteral("XR-Q480E (Europe)"));
+    QTest::mouseClick(form.RadioButtons[button], Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(form.TypeString()), type);
+  }
+
+  void marketTypeDialogClosesWithOk() {
+    TSetupForm form;
+    form.show();
+    form.RadioButtons[2]->setChecked(true);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(form.TypeString(), std::string("1,0,01,,,"));
+  }
+
+  void aboutBoxShowsTheVersion() {
+    TAboutBox about;
+    QCOMPARE(about.Version->text(), QStringLiteral("Version 1.00"));
+    QVERIFY(!about.ProductName->text().isEmpty());
+    QCOMPARE(about.OKButton->text(), QStringLiteral("OK"));
+  }
+
+  void helpWindowShowsTheProgramsOwnHelp() {
+    HelpWindow help;
+    help.ShowTopics();
+    const QString text = help.Browser->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("The Memory page")), qPrintable(text.left(200)));
+    QVERIFY(text.contains(QStringLiteral("Binding a serial device on Linux")));
+    QVERIFY(text.contains(QStringLiteral("Device1")));
+    QVERIFY(help.isVisible());
+  }
+};
+
+QTEST_MAIN(AppDialogsTest)
+#include "tst_app_dialogs.moc"

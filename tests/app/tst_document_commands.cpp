@@ -1,0 +1,360 @@
+// Start-up settings, port and speed choices, and the document commands of the main window.
+
+#include <sys/resource.h>
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <csignal>
+
+#include "ui/MainFormHarness.h"
+
+using namespace orb;
+using namespace orb::test;
+
+Q_DECLARE_METATYPE(std::vector<orb::MessageAnswer>)
+
+namespace {
+
+const std::string kChannel5 = "005,00145500000,3,1,0,1,0,0,12,0010,09,000600000,0,0,,,,REPEAT";
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir files_;
+
+  QString File(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
+  // Types a new comment, as the user would.
+  static void TypeComment(TMainForm& form, const QString& text) {
+    form.Edit1->selectAll();
+    QTest::keyClick(form.Edit1, Qt::Key_Delete);
+    QTest::keyClicks(form.Edit1, text);
+  }
+  // A started window with a modified document.
+  void StartModified(MainFormHarness& h) {
+    h.Start();
+    TypeComment(*h.form, QStringLiteral("changed"));
+    QVERIFY(h.form->ModifiedFlag());
+  }
+
+ private slots:
+  void init() { ClearSettings(); }
+
+  void firstStartAsksForTheMarketAndStoresEveryValue() {
+    MainFormHarness h;
+    h.marketType = kEuropeType;
+    h.currentFolder = "/srv/radio";
+    TMainForm& form = h.Start();
+    QCOMPARE(h.marketAsked, 1);
+    QCOMPARE(StoredSetting("Path"), QStringLiteral("/srv/radio"));
+    QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM1"));
+    QCOMPARE(StoredSetting("CommSpeed"), QStringLiteral("9600bps"));
+    QCOMPARE(StoredSetting("Type"), QString::fromLatin1(kEuropeType));
+    QCOMPARE(StoredSetting("Voice"), QStringLiteral("0"));
+    for (int band = 0; band < 9; ++band)
+      QVERIFY2(HasSetting(("Limit" + std::to_string(band)).c_str()), "limit stored");
+    QCOMPARE(StoredSetting("Limit0"), QString());
+    QCOMPARE(StoredSetting("Limit6"), QStringLiteral("00430,00439"));
+    QVERIFY(form.PortItems[0]->isChecked());
+    QVERIFY(form.SpeedItems[0]->isChecked());
+    QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
+    QVERIFY(!form.ModifiedFlag());
+    QCOMPARE(form.Image().GetMarketTypeRecord(), std::string(kEuropeType));
+
+    MainFormHarness again;
+    again.Start();
+    QCOMPARE(again.marketAsked, 0);
+    QCOMPARE(again.form->Image().GetMarketTypeRecord(), std::string(kEuropeType));
+  }
+
+  void storedTextsTickTheirMenuItems_data() {
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<int>("portItem");
+    QTest::addColumn<int>("speedItem");
+    QTest::newRow("COM4 57600") << "COM4"
+                                << "57600bps" << 3 << 3;
+    QTest::newRow("COM3 38400") << "COM3"
+                                << "38400bps" << 2 << 2;
+    QTest::newRow("COM2 19200") << "COM2"
+                                << "19200bps" << 1 << 1;
+    QTest::newRow("unknown texts") << "COM9"
+                                   << "4800bps" << 0 << 0;
+  }
+  void storedTextsTickTheirMenuItems() {
+    QFETCH(QString, port);
+    QFETCH(QString, speed);
+    QFETCH(int, portItem);
+    QFETCH(int, speedItem);
+    StoreSetting("Type", QString::fromLatin1(kUsaType));
+    StoreSetting("CommPort", port);
+    StoreSetting("CommSpeed", speed);
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(form.PortItems[i]->isChecked(), i == portItem);
+      QCOMPARE(form.SpeedItems[i]->isChecked(), i == speedItem);
+    }
+    // The stored text stays the current text even when it ticks COM1 / 9600bps.
+    QCOMPARE(QString::fromStdString(form.CommPortText()), port);
+    QCOMPARE(QString::fromStdString(form.CommSpeedText()), speed);
+    QCOMPARE(StoredSetting("CommPort"), port);
+  }
+
+  void pickingAPortTestsItAndKeepsTheOldOneWhenUnusable() {
+    MainFormHarness h;
+    h.usablePorts = {"COM1", "COM2"};
+    TMainForm& form = h.Start();
+    form.PortItems[1]->trigger();
+    QVERIFY(form.PortItems[1]->isChecked());
+    QVERIFY(!form.PortItems[0]->isChecked());
+    QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM2"));
+    QVERIFY(h.messages.shown.empty());
+
+    form.PortItems[2]->trigger();
+    QCOMPARE(h.portsTested, (std::vector<std::string>{"COM2", "COM3"}));
+    QCOMPARE(h.messages.Texts(),
+             std::vector<std::string>{"COM3 is invalid.\nPlease check comport status."});
+    QVERIFY(h.messages.shown[0].icon == MessageIcon::Warning);
+    QVERIFY(!form.PortItems[2]->isChecked());
+    QVERIFY(form.PortItems[1]->isChecked());
+    QCOMPARE(form.CommPortText(), std::string("COM2"));
+    QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM2"));
+  }
+
+  void pickingASpeedTicksAndStoresIt() {
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    form.SpeedItems[3]->trigger();
+    QVERIFY(form.SpeedItems[3]->isChecked());
+    QVERIFY(!form.SpeedItems[0]->isChecked());
+    QCOMPARE(form.CommSpeedText(), std::string("57600bps"));
+    QCOMPARE(StoredSetting("CommSpeed"), QStringLiteral("57600bps"));
+  }
+
+  void captionFollowsOpenSaveAsAndNew() {
+    const QString path = File("club.480");
+    WriteBytes(path, DocumentFile(kUsaType, {kChannel5}, "club"));
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    h.dialogs.openAnswers << path;
+    QVERIFY(form.FileOpen());
+    QCOMPARE(form.windowTitle(), "ORB-Q480 [" + path + "]");
+    QCOMPARE(form.Image().GetMemoryRecord(5), kChannel5);
+    QCOMPARE(form.Edit1->text(), QStringLiteral("club"));
+    QCOMPARE(StoredSetting("Path"), files_.path());
+    QVERIFY(!form.ModifiedFlag());
+
+    const QString copy = File("copy.480");
+    h.dialogs.saveAnswers << copy;
+    QVERIFY(form.FileSaveAs());
+    QCOMPARE(h.dialogs.proposedNames.last(), path);
+    QCOMPARE(form.windowTitle(), "ORB-Q480 [" + copy + "]");
+    QCOMPARE(ReadBytes(copy), ReadBytes(path));
+
+    QVERIFY(form.FileNew());
+    QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
+    QCOMPARE(form.DocumentName(), std::string("Untitled"));
+    QCOMPARE(form.Image().GetMemoryRecord(5), std::string());
+    QCOMPARE(form.Edit1->text(), QString());
+    QVERIFY(!form.ModifiedFlag());
+    QVERIFY(h.messages.shown.empty());
+  }
+
+  void askToSaveChanges_data() {
+    QTest::addColumn<std::vector<MessageAnswer>>("answers");
+    QTest::addColumn<QString>("saveAs");  // the save dialog's answer; "" cancels it
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("no") << std::vector{MessageAnswer::No} << "" << true << false;
+    QTest::newRow("cancel") << std::vector{MessageAnswer::Cancel} << "" << false << false;
+    QTest::newRow("yes and saved") << std::vector{MessageAnswer::Yes} << "kept.480" << true << true;
+    QTest::newRow("yes, save dialog cancelled")
+        << std::vector{MessageAnswer::Yes} << "" << false << false;
+    QTest::newRow("yes, name not .480")
+        << std::vector{MessageAnswer::Yes} << "kept.txt" << false << false;
+  }
+  void askToSaveChanges() {
+    QFETCH(std::vector<MessageAnswer>, answers);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    MainFormHarness h;
+    StartModified(h);
+    TMainForm& form = *h.form;
+    for (MessageAnswer a : answers) h.messages.Answer(a);
+    const QString target = saveAs.isEmpty() ? QString() : File(saveAs.toLatin1().constData());
+    if (!target.isEmpty()) QFile::remove(target);
+    h.dialogs.saveAnswers << target;
+
+    QCOMPARE(form.FileNew(), goesOn);
+    QCOMPARE(h.messages.shown.front().text,
+             std::string("Data is changed.\nDo you want to save the changes?"));
+    QVERIFY(h.messages.shown.front().icon == MessageIcon::Warning);
+    QVERIFY(h.messages.shown.front().buttons == MessageButtons::YesNoCancel);
+    QCOMPARE(h.messages.unexpected, 0);
+    QCOMPARE(QFile::exists(target), saved);
+    // Stopping keeps the unsaved work; going on replaces it.
+    QCOMPARE(form.Edit1->text(), goesOn ? QString() : QStringLiteral("changed"));
+    QCOMPARE(form.ModifiedFlag(), !goesOn);
+  }
+
+  void anUnmodifiedDocumentIsReplacedWithoutAsking() {
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    QVERIFY(form.FileNew());
+    QVERIFY(h.messages.shown.empty());
+  }
+
+  void closingAsksAndStaysOpenUnlessTheWorkIsSavedOrDropped() {
+    MainFormHarness h;
+    StartModified(h);
+    TMainForm& form = *h.form;
+    form.show();
+    h.messages.Answer(MessageAnswer::Yes);  // and then the save dialog is cancelled
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    h.messages.Answer(MessageAnswer::Cancel);
+    form.ExitItem->trigger();
+    QVERIFY(form.isVisible());
+    h.messages.Answer(MessageAnswer::No);
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(h.messages.shown.size(), std::size_t{3});
+  }
+
+  void openRefusesBadFilesAndKeepsTheDocument_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("create");
+    QTest::newRow("wrong extension") << "notes.txt" << true;
+    QTest::newRow("missing file") << "gone.480" << false;
+  }
+  void openRefusesBadFilesAndKeepsTheDocument() {
+    QFETCH(QString, name);
+    QFETCH(bool, create);
+    const QString path = File(name.toLatin1().constData());
+    if (create) WriteBytes(path, DocumentFile(kUsaType, {kChannel5}));
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    const RadioImage before = form.Image();
+    h.dialogs.openAnswers << path;
+    QVERIFY(!form.FileOpen());
+    QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
+    QVERIFY(h.messages.shown[0].icon == MessageIcon::Error);
+    QVERIFY(form.Image() == before);
+    QCOMPARE(form.DocumentName(), std::string("Untitled"));
+    QCOMPARE(h.dialogs.openFolders.last(), QStringLiteral("/tmp"));
+  }
+
+  void anImportedDocumentIsFirstSavedThroughSaveAs() {
+    const QString q4 = File("handheld.q4");
+    WriteBytes(q4,
+               "Q4\r\nfrom the handheld\r\nMEMORY\r\n"
+               "005\t00145500000\t3\t0\t0\t1\t0\t\t12\t\t09\t000600000\t1\t0\t\t\t\tREPEAT\r\n");
+    const QString existing = File("handheld.480");
+    WriteBytes(existing, "an older document");
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    h.dialogs.openAnswers << q4;
+    QVERIFY(form.FileOpen());
+    QCOMPARE(form.DocumentName(), existing.toStdString());
+    QCOMPARE(form.Image().GetRecordField(RecordKind::Memory, 5, 17), std::string("REPEAT"));
+
+    // Save shows the save dialog with the proposed .480 name (which asks before replacing);
+    // cancelling it leaves the older file alone.
+    QVERIFY(!form.FileSave());
+    QCOMPARE(h.dialogs.proposedNames, QStringList{existing});
+    QCOMPARE(ReadBytes(existing), std::string("an older document"));
+
+    h.dialogs.saveAnswers << existing;
+    QVERIFY(form.FileSave());
+    QCOMPARE(ReadBytes(existing), WriteConfigFile(form.Image(), "from the handheld"));
+    // Once saved, Save writes without asking.
+    TypeComment(form, QStringLiteral("again"));
+    QVERIFY(form.FileSave());
+    QCOMPARE(h.dialogs.proposedNames.size(), 2);
+    QVERIFY(!form.ModifiedFlag());
+  }
+
+  void saveOfAnUntitledDocumentShowsTheSaveDialog() {
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    QVERIFY(!form.FileSave());
+    QCOMPARE(h.dialogs.proposedNames, QStringList{QStringLiteral("Untitled")});
+    QCOMPARE(h.dialogs.saveFolders, QStringList{QStringLiteral("/tmp")});
+  }
+
+  void commandLineOpen_data() {
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("folder with blanks") << QStringList{"My", "Radio", "Files/club.480"} << true;
+    QTest::newRow("upper-case extension") << QStringList{"CLUB.480"} << true;
+    QTest::newRow("companion file") << QStringList{"handheld.q4"} << false;
+    QTest::newRow("missing file") << QStringList{"nothere.480"} << false;
+  }
+  void commandLineOpen() {
+    QFETCH(QStringList, pieces);
+    QFETCH(bool, opens);
+    QDir(files_.path()).mkpath(QStringLiteral("My Radio Files"));
+    const QString joined = files_.path() + "/" + pieces.join(' ');
+    if (!joined.contains(QStringLiteral("nothere")))
+      WriteBytes(joined, DocumentFile(kUsaType, {kChannel5}, "from the command line"));
+    std::vector<std::string> arguments;
+    for (const QString& piece : pieces) arguments.push_back(piece.toStdString());
+    arguments.front() = (files_.path() + "/").toStdString() + arguments.front();
+
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    QCOMPARE(form.OpenCommandLineFile(arguments), opens);
+    if (opens) {
+      QVERIFY(h.messages.shown.empty());
+      QCOMPARE(form.windowTitle(), "ORB-Q480 [" + joined + "]");
+      QCOMPARE(form.Image().GetMemoryRecord(5), kChannel5);
+      QCOMPARE(StoredSetting("Path"), QFileInfo(joined).absolutePath());
+      QVERIFY(!form.ModifiedFlag());
+    } else {
+      QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
+      QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
+      QCOMPARE(form.Image().GetMemoryRecord(5), std::string());
+    }
+  }
+
+  void aFailedSaveKeepsTheOldFileAndTheModifiedFlag() {
+    const QString path = File("full.480");
+    const std::string original = DocumentFile(kUsaType, {kChannel5}, "original");
+    WriteBytes(path, original);
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    h.dialogs.openAnswers << path;
+    QVERIFY(form.FileOpen());
+    TypeComment(form, QStringLiteral("changed"));
+
+    // Files may grow to 512 bytes only: the write of the whole document fails part-way, as on a
+    // full disk. Running as root does not get round this limit.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = form.FileSave();
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    QVERIFY(!saved);
+    QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File write error."});
+    QVERIFY(h.messages.shown[0].icon == MessageIcon::Error);
+    QCOMPARE(ReadBytes(path), original);
+    QVERIFY(form.ModifiedFlag());
+    QCOMPARE(QDir(files_.path()).entryList({QStringLiteral("full*")}, QDir::Files),
+             QStringList{QStringLiteral("full.480")});
+
+    QVERIFY(form.FileSave());
+    QCOMPARE(ReadBytes(path), WriteConfigFile(form.Image(), "changed"));
+    QVERIFY(!form.ModifiedFlag());
+  }
+};
+
+ORB_WIDGET_TEST_MAIN(DocumentCommandsTest)
+#include "tst_document_commands.moc"
