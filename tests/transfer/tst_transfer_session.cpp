@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "image/MarketType.h"
@@ -286,6 +288,28 @@ class TransferSessionTest : public QObject {
       else
         QVERIFY(outcome.finished);
     }
+  }
+
+  void radioVanishingMidTransferStopsIt() {
+    auto pty = std::make_unique<RadioOnPty>(orb::SimulatedRadioOptions{.typeString = kUsa});
+    QVERIFY(pty->Opened());
+    RadioImage image;
+    TransferSession session;
+    connect(&session, &TransferSession::Progress, this, [&](int position, int) {
+      if (position >= 50 && pty) QTimer::singleShot(0, this, [&] { pty.reset(); });
+    });
+    const Outcome outcome = Await(session, [&] {
+      session.StartRead(image, TransferMode::All, pty->Port(), orb::TBaudRate::___9600bps);
+    });
+    QCOMPARE(outcome.endings, 1);
+    QCOMPARE(outcome.failure, Failure::SerialError);
+    // The serial component's own text, as for an unplugged adapter.
+    QVERIFY2(QRegularExpression("^(Communication (Read|Write) Error  ErrorMask=\\d+|Have not "
+                                "started communications)$")
+                 .match(outcome.message)
+                 .hasMatch(),
+             qPrintable(outcome.message));
+    QVERIFY(!session.IsRunning());
   }
 
   void missingPortIsReportedAsUnusable() {
