@@ -1,0 +1,168 @@
+// The two programs together, as a user would run them: orb-q480-radiosim on a pseudo-terminal
+// and orb-q480-cli reading from and writing to it.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A running simulator; stopped with SIGTERM when it goes out of scope.
+class Simulator {
+ public:
+  explicit Simulator(const QStringList& arguments) {
+    process_.start(QStringLiteral(ORB_RADIOSIM), arguments);
+    if (process_.waitForReadyRead(10000)) {
+      const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+      if (line.startsWith("PORT ")) port_ = line.mid(5);
+    }
+  }
+  ~Simulator() {
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) process_.kill();
+  }
+  const QString& Port() const { return port_; }
+
+ private:
+  QProcess process_;
+  QString port_;
+};
+
+struct Run {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+Run Cli(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(ORB_CLI), arguments);
+  Run run;
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    return run;
+  }
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class RadioSimCliTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+  }
+
+  void readThenWriteRoundTripsADocument_data() {
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("limit8");
+    QTest::newRow("us") << "us"
+                        << "1,2,0F,1,,1"
+                        << "00800,01299";
+    QTest::newRow("eu") << "eu"
+                        << "1,3,07,,,"
+                        << "";
+    QTest::newRow("jp") << "jp"
+                        << "1,0,01,,,"
+                        << "";
+    QTest::newRow("general") << "general"
+                             << "1,1,03,,,"
+                             << "";
+  }
+
+  void readThenWriteRoundTripsADocument() {
+    QFETCH(QString, market);
+    QFETCH(QString, type);
+    QFETCH(QString, limit8);
+    const QString first = dir_.filePath(market + "-first.480");
+    const QString again = dir_.filePath(market + "-again.480");
+    {
+      Simulator full({"--market", market, "--full"});
+      QVERIFY(!full.Port().isEmpty());
+      const Run read = Cli({"read", "--port", full.Port(), "--market", market, "-o", first});
+      QCOMPARE(read.exitCode, 0);
+      QVERIFY2(read.out.contains("Type: " + type + "\n"), qPrintable(read.out));
+      QVERIFY(read.out.contains("Voice: 0\n"));
+      for (int band = 0; band <= 8; ++band)
+        QVERIFY(read.out.contains(QString("Limit%1: ").arg(band)));
+      QVERIFY(read.out.contains("Limit8: " + limit8 + "\n"));
+    }
+    QVERIFY(FileBytes(first).contains("CH199"));
+    // A factory radio takes the document, and reading it back gives the same file.
+    Simulator blank({"--market", market});
+    QCOMPARE(Cli({"write", "--port", blank.Port(), "--market", market, first}).exitCode, 0);
+    QCOMPARE(Cli({"read", "--port", blank.Port(), "--market", market, "-o", again}).exitCode, 0);
+    QCOMPARE(FileBytes(again), FileBytes(first));
+  }
+
+  void simulatorRefusesUnknownOptions() {
+    QProcess process;
+    process.start(QStringLiteral(ORB_RADIOSIM), {"--speed", "9600"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+  }
+
+  void faultsEndWithTheirExitCodeAndMessage_data() {
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<QStringList>("cli");  // "PORT" stands for the simulator's port
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString out = dir_.filePath("fault.480");
+    QTest::newRow("silent radio") << QStringList{"--mute-after", "20"}
+                                  << QStringList{"read", "--port", "PORT", "-o", out} << 3
+                                  << "Communication timeout error.";
+    QTest::newRow("another model")
+        << QStringList{"--id", "XR-Q999"} << QStringList{"read", "--port", "PORT", "-o", out} << 4
+        << "The radio is invalid.\nPlease check and try again.";
+    QTest::newRow("another market")
+        << QStringList{"--market", "us"}
+        << QStringList{"write", "--port", "PORT", "--market", "eu", dir_.filePath("eu.480")} << 4
+        << "The radio is invalid.\nPlease check and try again.";
+    QTest::newRow("no such port") << QStringList{}
+                                  << QStringList{"read", "--port", "/dev/orb-none", "-o", out} << 5
+                                  << "COM port is invalid.\nPlease check and try again.";
+    QTest::newRow("no such file") << QStringList{}
+                                  << QStringList{"write", "--port", "PORT", "/nonexistent.480"} << 1
+                                  << "File Open error.";
+    QTest::newRow("bad speed") << QStringList{} << QStringList{"read", "--port", "PORT", "--speed",
+                                                               "4800", "-o",     out}
+                               << 2 << "--speed";
+  }
+
+  void faultsEndWithTheirExitCodeAndMessage() {
+    QFETCH(QStringList, simulator);
+    QFETCH(QStringList, cli);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QCOMPARE(Cli({"new", "--market", "eu", "-o", dir_.filePath("eu.480")}).exitCode, 0);
+    Simulator radio(simulator);
+    QVERIFY(!radio.Port().isEmpty());
+    cli.replaceInStrings(QRegularExpression("^PORT$"), radio.Port());
+    if (!cli.contains("--market"))
+      cli << "--market"
+          << "us";
+    const Run run = Cli(cli);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    if (exitCode != 1 && cli.contains("-o")) QVERIFY(!QFile::exists(dir_.filePath("fault.480")));
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(RadioSimCliTest)
+#include "tst_radiosim_cli.moc"
