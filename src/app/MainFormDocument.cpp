@@ -151,6 +151,22 @@ bool TMainForm::FileSaveAs() {
   return true;
 }
 
+void TMainForm::NameDocumentFromRadio() {
+  SetModifiedFlag(false);
+  documentName_ = kUntitled;
+  documentNeedsSaveAs_ = false;
+  UpdateCaption(/*fromRadio=*/true);
+}
+
+void TMainForm::ShowDocumentFromRadio() {
+  ApplyMarketType();
+  LabelRows();
+  SupplyWideBandVfos(image_);
+  RefreshImageViews();
+  SaveMarketSettings();
+  SetModifiedFlag(true);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (!AskToSaveChanges()) {
     event->ignore();

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <csignal>
 
+#include "image/MarketType.h"
 #include "ui/MainFormHarness.h"
+#include "ui/main/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;
@@ -319,6 +321,32 @@ class DocumentCommandsTest : public QObject {
       QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
       QCOMPARE(form.Image().GetMemoryRecord(5), std::string());
     }
+  }
+
+  void aReadFromTheRadioRenamesAndRedrawsTheDocument() {
+    MainFormHarness h;
+    StartModified(h);
+    TMainForm& form = *h.form;
+    form.NameDocumentFromRadio();
+    QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Radio]"));
+    QCOMPARE(form.DocumentName(), std::string("Untitled"));
+    QVERIFY(!form.ModifiedFlag());
+
+    // The radio turned out to be a European one.
+    form.Image().SetMarketTypeRecord(kEuropeType);
+    form.Image().SetVoiceFlag("1");
+    ParseRadioBandLimits(form.Image(), "00144,00146,00144,00146,00430,00440,00430,00440");
+    form.ShowDocumentFromRadio();
+    QCOMPARE(form.StringGrid2->RowCount(), 5);
+    QCOMPARE(form.StringGrid2->Cell(1, 3), QStringLiteral("430MHz"));
+    QCOMPARE(form.StringGrid3->Cell(1, 2), QStringLiteral("430MHz"));
+    QCOMPARE(form.Image().GetVfoRecord(0), std::string());
+    QCOMPARE(StoredSetting("Type"), QString::fromLatin1(kEuropeType));
+    QCOMPARE(StoredSetting("Limit1"), QStringLiteral("00144,00146"));
+    QCOMPARE(StoredSetting("Limit0"), QString());
+    QCOMPARE(StoredSetting("Voice"), QStringLiteral("1"));
+    QVERIFY(form.ModifiedFlag());
+    QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Radio]"));
   }
 
   void aFailedSaveKeepsTheOldFileAndTheModifiedFlag() {

@@ -220,6 +220,8 @@ class MainViewsTest : public QObject {
     QTest::keyClick(form.Edit1, Qt::Key_Backspace);
     TypeText(form.Edit1, QString::fromUtf8("\xe3\x81\x82"));  // hiragana A
     QCOMPARE(form.Edit1->text(), QString(49, 'x'));
+    form.Edit1->insert(QStringLiteral("\n"));  // as a paste of a line end would
+    QCOMPARE(form.Edit1->text(), QString(49, 'x'));
     TypeText(form.Edit1, QString::fromUtf8("\xe2\x82\xac"));
     QCOMPARE(form.Comment(), std::string(49, 'x') + "\x80");
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a text box to the characters the document's market can store: a keystroke or paste with
-// a character that has no byte in that character set is refused.
+// a control character, or with a character that has no byte in that character set, is refused.
 
 #include <QValidator>
 #include <functional>

@@ -63,7 +63,7 @@ void TMainForm::CreateGrids() {
                         {QString(), QStringLiteral(" ch."), QStringLiteral(" RX Frequency"),
                          QStringLiteral(" Name")});
   StringGrid1->SetColWidth(1, 34);
-  StringGrid1->SetColWidth(2, 90);
+  StringGrid1->SetColWidth(2, 96);
   StringGrid2 = NewGrid(3, 5, "StringGrid2",
                         {QString(), QStringLiteral("Band"), QStringLiteral("Rx Frequency")});
   StringGrid2->SetColWidth(1, 90);

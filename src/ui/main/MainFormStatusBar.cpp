@@ -17,11 +17,18 @@ void TMainForm::CreateStatusBar() {
   for (int i = 0; i < 4; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    panel->setFixedWidth(widths[i]);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment((i == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     panel->setContentsMargins(2, 0, 2, 0);
-    bar->addWidget(panel);
+    panel->setMinimumHeight(20);
+    // The last panel takes the rest of the bar, which the programmable VFO range needs.
+    if (i < 3) {
+      panel->setFixedWidth(widths[i]);
+      bar->addWidget(panel);
+    } else {
+      panel->setMinimumWidth(widths[i]);
+      bar->addWidget(panel, 1);
+    }
     StatusPanels[i] = panel;
   }
 }

@@ -85,6 +85,12 @@ class TMainForm : public QMainWindow {
   bool FileSaveAs();
   // The file named by the command-line arguments (joined with single blanks), at start.
   bool OpenCommandLineFile(const std::vector<std::string>& arguments);
+  // Around a read from the radio: before it, the document becomes "Untitled" with the caption
+  // "ORB-Q480 [Radio]" and an unmodified flag; after it (whatever the outcome) the rows are
+  // labelled again for the market type the radio reported, the wide-band VFOs supplied, the
+  // views redrawn, the market settings stored, and the document counts as changed.
+  void NameDocumentFromRadio();
+  void ShowDocumentFromRadio();
 
   // ---- The views
   // Fills every grid (and page) from the image, then the status bar. Never a user edit.
