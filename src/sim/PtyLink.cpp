@@ -64,6 +64,7 @@ void PtyLink::SendPaced(const std::string& bytes, long long startNs) {
       const ssize_t n = write(master_, bytes.data() + sent, end - sent);
       if (n > 0) {
         sent += static_cast<std::size_t>(n);
+        sent_ += n;
       } else if (n < 0 && errno == EINTR) {
         continue;
       } else {
@@ -102,6 +103,7 @@ void PtyLink::Serve(SimulatedRadio& radio, const std::atomic<bool>& stop) {
     if (poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) continue;
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) continue;
+    received_ += n;
     const long long now = NowNs();
     if (options_.baud > 0)
       inboundFreeNs = std::max(now, inboundFreeNs) + n * 10LL * 1000000000LL / options_.baud;

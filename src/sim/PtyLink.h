@@ -32,6 +32,10 @@ class PtyLink {
   // Answers commands until `stop` is set (looked at least every 50 ms).
   void Serve(SimulatedRadio& radio, const std::atomic<bool>& stop);
 
+  // Bytes that crossed the line so far, each way (what line speed costs).
+  long long BytesReceived() const { return received_.load(); }
+  long long BytesSent() const { return sent_.load(); }
+
  private:
   void SendPaced(const std::string& bytes, long long startNs);
 
@@ -39,6 +43,8 @@ class PtyLink {
   int master_ = -1;
   int slave_ = -1;
   std::string path_;
+  std::atomic<long long> received_{0};
+  std::atomic<long long> sent_{0};
 };
 
 }  // namespace orb
