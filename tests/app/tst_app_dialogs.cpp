@@ -1,11 +1,17 @@
 // The market type dialog, the about box and the help window.
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
+#include "app/FileDialogs.h"
 #include "app/HelpWindow.h"
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
@@ -43,6 +49,47 @@ class AppDialogsTest : public QObject {
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(form.TypeString(), std::string("1,0,01,,,"));
+  }
+
+  // The real file dialogs: filters, start folder, and ".480" added to a name typed without one.
+  void openDialogStartsInTheFolderWithTheFileFilters() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("club.480"));
+    QFile(path).open(QIODevice::WriteOnly);
+    QStringList filters;
+    QString folder;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      filters = dialog->nameFilters();
+      folder = dialog->directory().absolutePath();
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QtFileDialogs dialogs;
+    QCOMPARE(dialogs.GetOpenFileName(nullptr, dir.path()), path);
+    QCOMPARE(filters, (QStringList{"ORB-Q480 Files(*.480)", "ORB-Q4 Files(*.q4)"}));
+    QCOMPARE(folder, QDir(dir.path()).absolutePath());
+  }
+
+  void saveDialogProposesTheNameAndAddsTheExtension() {
+    QTemporaryDir dir;
+    QStringList filters;
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      filters = dialog->nameFilters();
+      proposed = dialog->selectedFiles().value(0);
+      dialog->selectFile(QStringLiteral("newname"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QtFileDialogs dialogs;
+    const QString chosen = dialogs.GetSaveFileName(nullptr, QStringLiteral("/"),
+                                                   dir.filePath(QStringLiteral("a.480")));
+    QCOMPARE(filters, QStringList{QStringLiteral("ORB-Q480 Files(*.480)")});
+    QCOMPARE(proposed, dir.filePath(QStringLiteral("a.480")));
+    QCOMPARE(chosen, dir.filePath(QStringLiteral("newname.480")));
   }
 
   void aboutBoxShowsTheVersion() {

@@ -95,6 +95,8 @@ class TMainForm : public QMainWindow {
   // ---- The views
   // Fills every grid (and page) from the image, then the status bar. Never a user edit.
   void RefreshImageViews();
+  // True while RefreshImageViews sets the controls: their change signals are no user edits.
+  bool Refreshing() const { return refreshing_; }
   // Fonts, VFO rows and band captions for the market type and voice flag of the image.
   void ApplyMarketType();
   // Row labels of the four grids (memory channel names, band captions, DTMF numbers).
