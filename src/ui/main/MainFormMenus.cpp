@@ -162,7 +162,7 @@ void TMainForm::TickSpeedItem(int index) {
 void TMainForm::PortItemClick(int index) {
   if (index < 0 || index > 3) return;
   const std::string name = kPortNames[index];
-  if (services_.checkCommport && services_.checkCommport(name)) {
+  if (CheckCommportValid(name)) {
     TickPortItem(index);
     commPort_ = name;
     SavePortSetting();

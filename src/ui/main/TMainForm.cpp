@@ -73,6 +73,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
   LabelRows();
   RefreshImageViews();
   ActivateGrid(GridKind::Memory);
+  StringGrid1->setFocus();
   SetModifiedFlag(false);
 }
 

@@ -68,6 +68,13 @@ class TMainForm : public QMainWindow {
   const std::string& CommSpeedText() const { return commSpeed_; }
   // The start folder of the open and save dialogs.
   const std::string& DialogFolder() const { return dialogFolder_; }
+  // What the dialogs of the program reach through the main window.
+  MessageBoxes& Messages() const { return *services_.messages; }
+  SettingsStore& Settings() const { return *services_.settings; }
+  // Whether a port ("COM1" .. "COM4") can be opened now (it is opened briefly and closed).
+  bool CheckCommportValid(const std::string& portName) const {
+    return services_.checkCommport && services_.checkCommport(portName);
+  }
 
   // Offers to save a modified document; false when the caller must stop (Cancel, or Yes and the
   // document was not saved after all).

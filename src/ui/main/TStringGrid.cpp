@@ -1,6 +1,7 @@
 #include "ui/main/TStringGrid.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -27,6 +28,9 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) return Cell(index.column(), index.row() + 1);
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+  // Column 0 is the fixed column, drawn like the header.
+  if (role == Qt::BackgroundRole && index.column() == 0)
+    return QGuiApplication::palette().brush(QPalette::Button);
   return {};
 }
 
