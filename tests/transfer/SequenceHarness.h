@@ -86,8 +86,9 @@ inline void ExpectSameRadioContents(const RadioImage& expected, const RadioImage
     ExpectSameFields(expected, actual, RecordKind::Vfo, band, 17);
     ExpectSameFields(expected, actual, RecordKind::ProgrammableVfo, band, 2);
     // Only the European radio has narrow settings.
-    if (MarketCode(expected) == kMarketEurope)
+    if (MarketCode(expected) == kMarketEurope) {
       EXPECT_EQ(expected.GetNarrowFlag(band), actual.GetNarrowFlag(band)) << "band " << band;
+    }
   }
   for (int d = 0; d < kDtmfSlotCount; ++d) {
     EXPECT_EQ(expected.GetRecordField(RecordKind::Dtmf, d, 1),

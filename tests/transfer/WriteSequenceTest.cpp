@@ -129,9 +129,10 @@ TEST(WriteSequence, ModesSendOnlyTheirPart) {
     const std::vector<std::string> c = WriteTo(document, radio, m.mode).commands;
     for (const std::string& p : m.present) EXPECT_GE(FirstWith(c, p), 0) << p;
     for (const std::string& p : m.absent) EXPECT_EQ(FirstWith(c, p), -1) << p;
-    if (m.mode == TransferMode::Memory)
+    if (m.mode == TransferMode::Memory) {
       EXPECT_EQ(std::vector<std::string>(c.end() - 3, c.end()),
                 (std::vector<std::string>{"DMN 09,MEM9", "VMC 0,0", "VMC 1,0"}));
+    }
   }
 }
 
