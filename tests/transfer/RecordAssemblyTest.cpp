@@ -22,6 +22,8 @@ struct MemoryCase {
   std::string record;
 };
 
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+
 class MemoryAssembly : public ::testing::TestWithParam<MemoryCase> {};
 
 TEST_P(MemoryAssembly, BuildsTheRecordInTheImageLayout) {
