@@ -36,6 +36,7 @@ TransferSession::~TransferSession() {
 
 void TransferSession::StartRead(RadioImage& image, TransferMode mode, const QString& port,
                                 TBaudRate speed) {
+  if (running_) return;
   read_ = std::make_unique<ReadSequence>(image, mode);
   write_.reset();
   start_ = [this] { return read_->Start(); };
@@ -48,6 +49,7 @@ void TransferSession::StartRead(RadioImage& image, TransferMode mode, const QStr
 
 void TransferSession::StartWrite(const RadioImage& image, TransferMode mode, const QString& port,
                                  TBaudRate speed) {
+  if (running_) return;
   write_ = std::make_unique<WriteSequence>(image, mode);
   read_.reset();
   start_ = [this] { return write_->Start(); };

@@ -44,7 +44,9 @@ class TransferSession : public QObject {
 
   // Start a transfer on `port` ("COM1" ... "COM4" or a device path). The work begins once
   // control returns to the event loop, so signals connected after the call are not missed.
-  // The image must outlive the transfer; a read writes into it as the answers come in.
+  // The image must outlive the transfer; a read writes into it as the answers come in. A start
+  // while a transfer runs is ignored; a session may run any number of transfers one after the
+  // other.
   void StartRead(RadioImage& image, TransferMode mode, const QString& port, TBaudRate speed);
   void StartWrite(const RadioImage& image, TransferMode mode, const QString& port, TBaudRate speed);
   bool IsRunning() const { return running_; }

@@ -168,6 +168,28 @@ class TransferSessionTest : public QObject {
     QCOMPARE(radio.GetPacketMenuItem(42), document.GetPacketMenuItem(42));
   }
 
+  void oneSessionRunsTransfersOneAfterAnother() {
+    // The dialogs keep their session for the life of the program.
+    RadioOnPty pty({.typeString = kGeneral});
+    QVERIFY(pty.Opened());
+    const RadioImage document = orb::DemoDocument(kGeneral);
+    RadioImage image;
+    TransferSession session;
+    QVERIFY(Await(session, [&] {
+              session.StartWrite(document, TransferMode::Memory, pty.Port(),
+                                 orb::TBaudRate::___9600bps);
+            }).finished);
+    const Outcome read = Await(session, [&] {
+      session.StartRead(image, TransferMode::Memory, pty.Port(), orb::TBaudRate::___9600bps);
+      session.StartRead(image, TransferMode::All, pty.Port(), orb::TBaudRate::___9600bps);
+    });
+    QVERIFY(read.finished);
+    QCOMPARE(read.endings, 1);
+    QCOMPARE(image.GetMemoryRecord(150), document.GetMemoryRecord(150));
+    // The second start was ignored: a memory read leaves the (empty) menu items untouched.
+    QCOMPARE(image.GetRadioMenuItem(10), std::string());
+  }
+
   void silentRadioEndsWithATimeoutAndAClosedPort() {
     RadioOnPty pty({.typeString = kGeneral, .muteAfter = 30});
     QVERIFY(pty.Opened());
