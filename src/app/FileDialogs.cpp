@@ -8,6 +8,7 @@ namespace orb {
 QString QtFileDialogs::GetOpenFileName(QWidget* parent, const QString& folder) {
   QFileDialog dialog(parent, QString(), folder,
                      QStringLiteral("ORB-Q480 Files(*.480);;ORB-Q4 Files(*.q4)"));
+  dialog.setWindowTitle(QStringLiteral("Open"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("480"));
@@ -18,6 +19,7 @@ QString QtFileDialogs::GetOpenFileName(QWidget* parent, const QString& folder) {
 QString QtFileDialogs::GetSaveFileName(QWidget* parent, const QString& folder,
                                        const QString& proposedName) {
   QFileDialog dialog(parent, QString(), folder, QStringLiteral("ORB-Q480 Files(*.480)"));
+  dialog.setWindowTitle(QStringLiteral("Save As"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("480"));

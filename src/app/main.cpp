@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
     orb::TMainForm mainForm(services);
     orb::TWelcomeForm welcome(&mainForm);
-    help = std::make_unique<orb::HelpWindow>();
+    help = std::make_unique<orb::HelpWindow>(&mainForm);
     about = std::make_unique<orb::TAboutBox>(&mainForm);
 
     if (const QScreen* screen = mainForm.screen()) {
