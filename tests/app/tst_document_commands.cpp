@@ -145,6 +145,7 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(form.FileOpen());
     QCOMPARE(form.windowTitle(), "ORB-Q480 [" + path + "]");
     QCOMPARE(form.Image().GetMemoryRecord(5), kChannel5);
+    QCOMPARE(form.StringGrid1->Cell(3, 5), QStringLiteral("REPEAT"));
     QCOMPARE(form.Edit1->text(), QStringLiteral("club"));
     QCOMPARE(StoredSetting("Path"), files_.path());
     QVERIFY(!form.ModifiedFlag());
@@ -160,6 +161,9 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
     QCOMPARE(form.DocumentName(), std::string("Untitled"));
     QCOMPARE(form.Image().GetMemoryRecord(5), std::string());
+    QCOMPARE(form.StringGrid1->Cell(3, 5), QString());
+    QCOMPARE(form.StringGrid1->Cell(2, 5), QString());
+    QCOMPARE(form.StringGrid1->Cell(1, 5), QStringLiteral("005"));
     QCOMPARE(form.Edit1->text(), QString());
     QVERIFY(!form.ModifiedFlag());
     QVERIFY(h.messages.shown.empty());

@@ -50,6 +50,8 @@ void TMainForm::UpdateStatusBar() {
 void TMainForm::PageControl1Change() {
   if (MemoryPageActive()) {
     EditMenu->menuAction()->setEnabled(true);
+    CutButton->setEnabled(true);
+    CopyButton->setEnabled(true);
     UpdateEditCommands();
     UpdateStatusBar();
     return;

@@ -56,7 +56,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
   commentRow->addWidget(Edit1, 1);
   column->addLayout(commentRow);
   setCentralWidget(central);
-  connect(Edit1, &QLineEdit::textEdited, this, &TMainForm::Edit1Edited);
+  // Every change of the text counts (typing, paste, undo); the refresh blocks the signal.
+  connect(Edit1, &QLineEdit::textChanged, this, &TMainForm::Edit1Change);
 
   CreateMemoryPage();
   // The settings pages ("Radio menu 1", "Radio menu 2", the packet pages, "SSTV menu") are
@@ -119,7 +120,7 @@ void TMainForm::ShowComment() {
   Edit1->setText(text);
 }
 
-void TMainForm::Edit1Edited(const QString& text) {
+void TMainForm::Edit1Change(const QString& text) {
   if (std::optional<std::string> bytes = FromScreenText(text)) comment_ = std::move(*bytes);
   SetModifiedFlag(true);
 }

@@ -207,7 +207,7 @@ class TMainForm : public QMainWindow {
   void TickSpeedItem(int index);
   void SetGridFonts(const QFont& font);
   void FillGrids();
-  void Edit1Edited(const QString& text);
+  void Edit1Change(const QString& text);
   void ShowComment();
   // Replaces the document by the file at `path` (bytes already read); false for a file kind the
   // program does not open. The document is left alone on failure.
