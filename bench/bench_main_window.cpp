@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr const char* kUsaType = "1,2,0F,1,,1";
+// How long creating the application object took (platform plugin, fonts), in ms.
+double applicationStartMs = 0;
 
 struct Window {
   orb::QtSettingsStore settings;
@@ -90,6 +93,7 @@ void BM_FirstStartUpToShownWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(window.form->StringGrid1->Cell(2, 1));
     state.PauseTiming();
     state.counters["rss_MB"] = ResidentMegabytes();
+    state.counters["app_init_ms"] = applicationStartMs;
     window.form.reset();
     state.ResumeTiming();
   }
@@ -160,7 +164,10 @@ int main(int argc, char** argv) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const auto before = std::chrono::steady_clock::now();
   QApplication app(argc, argv);
+  applicationStartMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
   {
     QSettings settings(QStringLiteral("TALVERN"), QStringLiteral("ORB-Q480"));
     settings.setValue(QStringLiteral("Type"), QString::fromLatin1(kUsaType));
