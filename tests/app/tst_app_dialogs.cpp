@@ -15,6 +15,7 @@
 #include "app/HelpWindow.h"
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
+#include "ui/MainFormHarness.h"
 
 using namespace orb;
 
@@ -110,5 +111,6 @@ class AppDialogsTest : public QObject {
   }
 };
 
-QTEST_MAIN(AppDialogsTest)
+// The file dialogs keep their own state in the user's settings folder: use a temporary one.
+ORB_WIDGET_TEST_MAIN(AppDialogsTest)
 #include "tst_app_dialogs.moc"
