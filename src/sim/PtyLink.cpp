@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -78,21 +79,20 @@ void PtyLink::SendPaced(const std::string& bytes, long long startNs) {
     writeUpTo(bytes.size());
     return;
   }
-  // Each byte leaves when the line would have carried it; the carriage return comes last.
+  // The bytes leave in groups of 16, as a UART's receive FIFO hands them over, each group once
+  // the line has carried its last byte; so the carriage return arrives exactly on time.
+  constexpr std::size_t kFifoBytes = 16;
   const long long byteNs = 10LL * 1000000000LL / options_.baud;
-  const long long lastDue = startNs + static_cast<long long>(bytes.size()) * byteNs;
   while (sent < bytes.size()) {
-    const long long now = NowNs();
-    const long long due =
-        std::min<long long>((now - startNs) / byteNs, static_cast<long long>(bytes.size()));
-    if (due > static_cast<long long>(sent)) writeUpTo(static_cast<std::size_t>(due));
-    if (sent >= bytes.size()) break;
-    const long long next = startNs + static_cast<long long>(sent + 1) * byteNs;
-    SleepUntil(std::min(lastDue, std::max(next, now + 500000LL)));
+    const std::size_t end = std::min(sent + kFifoBytes, bytes.size());
+    SleepUntil(startNs + static_cast<long long>(end) * byteNs);
+    writeUpTo(end);
   }
 }
 
 void PtyLink::Serve(SimulatedRadio& radio, const std::atomic<bool>& stop) {
+  // Paced answers must leave on time, not up to the default 50 us timer slack late.
+  prctl(PR_SET_TIMERSLACK, 1000UL);
   std::ofstream log;
   if (!options_.logPath.empty()) log.open(options_.logPath, std::ios::binary | std::ios::app);
   std::string pending;
