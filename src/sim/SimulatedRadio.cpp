@@ -37,7 +37,8 @@ std::string Range(const Fields& f, int first, int last) {
   return out;
 }
 
-// A command's comma-separated values; the last one (a name) runs to the end when `tail`.
+// At most `max` comma-separated values of a command; the last one runs to the end of the text
+// (a name may hold commas).
 std::vector<std::string> Values(std::string_view text, std::size_t max) {
   std::vector<std::string> out;
   while (out.size() + 1 < max) {
@@ -54,7 +55,8 @@ std::string Or(const std::string& value, const char* fallback) {
   return value.empty() ? fallback : value;
 }
 
-// The receive part of a channel as the radio sends it: fields 1..11, AM mode, lockout.
+// The receive part of a channel as the radio sends it: fields 1..11, then the AM mode (a memory
+// channel's lockout follows).
 std::string ReceivePart(const Fields& f) {
   return Range(f, 1, 11) + "," + Or(f[13], "0");
 }
@@ -152,7 +154,7 @@ std::string SimulatedRadio::Respond(std::string_view command) {
     return answer;
   // Settings the radio takes without keeping anything here ("TC 1", "AI 0", "VMC 0,0", ...).
   if (command == "TC 1" || command == "AI 0" || command == "REP 0" || command == "RC 0" ||
-      command == "VSC 0" || StartsWith(command, "VMC ") || command == "DL 1")
+      command == "VSC 0" || StartsWith(command, "VMC "))
     return std::string(command);
   return "?";
 }
