@@ -105,6 +105,24 @@ class MainViewsTest : public QObject {
     QCOMPARE(form.StringGrid4->Cell(1, 10), QStringLiteral("9"));
   }
 
+  void gridsShowWholeRowsAndFillTheirWidth() {
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::pair<TStringGrid*, int> grids[] = {{form.StringGrid1, 15},
+                                                  {form.StringGrid2, 3},
+                                                  {form.StringGrid3, 3},
+                                                  {form.StringGrid4, 5}};
+    for (const auto& [grid, rows] : grids) {
+      QCOMPARE(grid->height() - 2 * grid->frameWidth(), rows * grid->RowHeight());
+      QCOMPARE(grid->horizontalHeader()->height(), grid->RowHeight());
+      QCOMPARE(grid->horizontalHeader()->length(), grid->viewport()->width());
+      QVERIFY(grid->RowHeight() >= QFontMetrics(grid->font()).height());
+    }
+    QCOMPARE(form.size(), QSize(581, 452));
+  }
+
   void vfoAndCallRowsFollowTheMarket_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("vfoBands");

@@ -101,7 +101,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
   verticalHeader()->hide();
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setMinimumSectionSize(4);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->viewport()->installEventFilter(this);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -155,6 +155,27 @@ int TStringGrid::TopRow() const {
 
 void TStringGrid::SetColWidth(int col, int width) {
   setColumnWidth(col, width);
+  FillLastColumn();
+}
+
+void TStringGrid::FillLastColumn() {
+  const int last = ColCount() - 1;
+  if (last < 1) return;
+  int used = 0;
+  for (int c = 0; c < last; ++c) used += columnWidth(c);
+  const int width = std::max(horizontalHeader()->minimumSectionSize(), viewport()->width() - used);
+  if (columnWidth(last) != width) setColumnWidth(last, width);
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  FillLastColumn();
+}
+
+void TStringGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  // The vertical scroll bar coming or going changes the client width.
+  FillLastColumn();
 }
 
 void TStringGrid::FitRows(int visibleRows, int height) {

@@ -81,11 +81,15 @@ class TStringGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void updateGeometries() override;
 
  private:
   // Right button: the row under the pointer becomes the current row; the header band selects
   // the first visible data row; a point below the last row changes nothing.
   void SelectRowAtPointer(int viewportY, bool onHeader);
+  // The last column is widened (or narrowed) to fill the client width.
+  void FillLastColumn();
 
   StringGridModel* model_;
   QMenu* popup_ = nullptr;
