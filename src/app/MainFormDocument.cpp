@@ -118,8 +118,9 @@ bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
 
 bool TMainForm::WriteDocument(const std::string& path) {
   QString why;
-  if (!SaveFileBytes(Q(path), WriteConfigFile(image_, comment_), &why)) {
-    services_.messages->Error(kFileWriteError);
+  bool couldNotOpen = false;
+  if (!SaveFileBytes(Q(path), WriteConfigFile(image_, comment_), &why, &couldNotOpen)) {
+    services_.messages->Error(couldNotOpen ? kFileOpenError : kFileWriteError);
     return false;
   }
   SetModifiedFlag(false);

@@ -14,14 +14,19 @@ bool LoadFileBytes(const QString& path, std::string& bytes) {
   return true;
 }
 
-bool SaveFileBytes(const QString& path, const std::string& bytes, QString* error) {
+bool SaveFileBytes(const QString& path, const std::string& bytes, QString* error,
+                   bool* couldNotOpen) {
   QSaveFile file(path);
+  if (couldNotOpen) *couldNotOpen = false;
   auto fail = [&](const QString& why) {
     if (error) *error = why;
     file.cancelWriting();
     return false;
   };
-  if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (couldNotOpen) *couldNotOpen = true;
+    return fail(file.errorString());
+  }
   const auto size = static_cast<qint64>(bytes.size());
   if (file.write(bytes.data(), size) != size) return fail(file.errorString());
   // QSaveFile::commit() can report success after a failed buffered write (disk full): flush

@@ -386,6 +386,17 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(ReadBytes(path), WriteConfigFile(form.Image(), "changed"));
     QVERIFY(!form.ModifiedFlag());
   }
+
+  void saveAsIntoAFolderThatIsNotThereIsAnOpenError() {
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    TypeComment(form, QStringLiteral("changed"));
+    h.dialogs.saveAnswers << File("no/such/folder/a.480");
+    QVERIFY(!form.FileSaveAs());
+    QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
+    QCOMPARE(form.DocumentName(), std::string("Untitled"));
+    QVERIFY(form.ModifiedFlag());
+  }
 };
 
 ORB_WIDGET_TEST_MAIN(DocumentCommandsTest)
