@@ -84,7 +84,6 @@ class ReadSequence {
   TransferAction Send(Step step, std::string command, int delayMs = 0);
   TransferAction Finish();
   TransferAction Fail();
-  TransferAction Status(TransferAction action) const;
 
   void PrepareImage();
   TransferAction StartChannels();

@@ -2,6 +2,7 @@
 // What a transfer sequence asks its driver to do next, and the fixed texts and times of a
 // transfer. The sequences know nothing of ports or timers; the driver owns both.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -34,6 +35,34 @@ struct TransferAction {
   std::string message;
   int position = 0;  // progress, 0 .. total
   int total = 0;
+
+  // The position is kept within 0 .. total.
+  static TransferAction SendCommand(std::string command, int delayMs, int position, int total);
+  static TransferAction Finished(int position, int total);
+  static TransferAction Failed(std::string message, int position, int total);
 };
+
+inline TransferAction TransferAction::SendCommand(std::string command, int delayMs, int position,
+                                                  int total) {
+  TransferAction action;
+  action.command = std::move(command);
+  action.delayMs = delayMs;
+  action.position = std::clamp(position, 0, total);
+  action.total = total;
+  return action;
+}
+
+inline TransferAction TransferAction::Finished(int position, int total) {
+  TransferAction action = SendCommand({}, 0, position, total);
+  action.kind = Kind::Finish;
+  return action;
+}
+
+inline TransferAction TransferAction::Failed(std::string message, int position, int total) {
+  TransferAction action = SendCommand({}, 0, position, total);
+  action.kind = Kind::Fail;
+  action.message = std::move(message);
+  return action;
+}
 
 }  // namespace orb

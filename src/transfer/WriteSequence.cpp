@@ -19,31 +19,17 @@ TransferAction WriteSequence::Start() {
 
 TransferAction WriteSequence::Send(Step step, std::string command, int delayMs) {
   step_ = step;
-  TransferAction action;
-  action.command = std::move(command);
-  action.delayMs = delayMs;
-  return Status(std::move(action));
+  return TransferAction::SendCommand(std::move(command), delayMs, position_, total_);
 }
 
 TransferAction WriteSequence::Finish() {
   step_ = Step::Done;
-  TransferAction action;
-  action.kind = TransferAction::Kind::Finish;
-  return Status(std::move(action));
+  return TransferAction::Finished(position_, total_);
 }
 
 TransferAction WriteSequence::Fail() {
   step_ = Step::Failed;
-  TransferAction action;
-  action.kind = TransferAction::Kind::Fail;
-  action.message = kInvalidRadioMessage;
-  return Status(std::move(action));
-}
-
-TransferAction WriteSequence::Status(TransferAction action) const {
-  action.total = total_;
-  action.position = std::clamp(position_, 0, total_);
-  return action;
+  return TransferAction::Failed(kInvalidRadioMessage, position_, total_);
 }
 
 TransferAction WriteSequence::OnAnswer(std::string_view answer) {

@@ -64,7 +64,6 @@ class WriteSequence {
   TransferAction Send(Step step, std::string command, int delayMs = 0);
   TransferAction Finish();
   TransferAction Fail();
-  TransferAction Status(TransferAction action) const;
   TransferAction SendFrom(std::size_t item);
   void Apply(const Item& item);
 
