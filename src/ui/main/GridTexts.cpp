@@ -19,7 +19,7 @@ MemoryRowCells MemoryRowTexts(const RadioImage& image, int row) {
   // Program-scan edges have no lockout, whatever the record says.
   if (row <= kMemoryChannelCount &&
       image.GetRecordField(RecordKind::Memory, row, kLockoutField) == "1")
-    cells.mark = "*";
+    cells.mark.assign(1, '*');
   return cells;
 }
 
