@@ -26,8 +26,7 @@ const std::vector<Command>& Commands() {
       {"read",
        "read --port DEV [--speed 9600|19200|38400|57600] [--mode all|memory|menu] -o OUT.480",
        orb::cli::RunRead},
-      {"write",
-       "write --port DEV [--speed 9600|19200|38400|57600] [--mode all|memory|menu] IN.480",
+      {"write", "write --port DEV [--speed 9600|19200|38400|57600] [--mode all|memory|menu] IN.480",
        orb::cli::RunWrite},
   };
   return commands;

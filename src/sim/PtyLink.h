@@ -11,8 +11,8 @@
 namespace orb {
 
 struct PtyLinkOptions {
-  int latencyMs = 0;    // before each answer
-  long baud = 0;        // 10 bits a byte both ways; 0 for no pacing
+  int latencyMs = 0;         // before each answer
+  long baud = 0;             // 10 bits a byte both ways; 0 for no pacing
   std::string logPath = {};  // every command line received, one a line
 };
 

@@ -22,7 +22,9 @@ struct MemoryCase {
   std::string record;
 };
 
-void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MemoryCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MemoryAssembly : public ::testing::TestWithParam<MemoryCase> {};
 
