@@ -32,9 +32,9 @@ std::string WindowCaption(std::string_view documentName, bool fromRadio) {
 
 std::string JoinCommandLine(const std::vector<std::string>& arguments) {
   std::string path;
-  for (const std::string& a : arguments) {
-    if (!path.empty()) path += ' ';
-    path += a;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0) path += ' ';
+    path += arguments[i];
   }
   return path;
 }
@@ -52,7 +52,8 @@ bool HasExtension(std::string_view path, std::string_view extension) {
 
 DocumentFileKind KindOfDocumentFile(std::string_view path) {
   if (HasExtension(path, ".480")) return DocumentFileKind::Configuration;
-  if (HasExtension(path, ".q4") || HasExtension(path, ".w4")) return DocumentFileKind::Companion;
+  if (HasExtension(path, ".q4")) return DocumentFileKind::Companion;
+  if (HasExtension(path, ".w4")) return DocumentFileKind::UnreadCompanion;
   return DocumentFileKind::Other;
 }
 

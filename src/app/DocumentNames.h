@@ -20,8 +20,9 @@ std::string JoinCommandLine(const std::vector<std::string>& arguments);
 std::string FileExtension(std::string_view path);
 bool HasExtension(std::string_view path, std::string_view extension);
 
-enum class DocumentFileKind { Configuration, Companion, Other };
-// ".480" is a configuration file; ".q4" and ".w4" are companion files to import.
+enum class DocumentFileKind { Configuration, Companion, UnreadCompanion, Other };
+// ".480" is a configuration file; ".q4" a companion file to import; ".w4" a companion file the
+// program accepts without reading anything from it (no conversion exists for that format).
 DocumentFileKind KindOfDocumentFile(std::string_view path);
 
 // The path with its extension replaced by (or extended with) ".480".

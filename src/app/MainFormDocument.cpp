@@ -77,7 +77,9 @@ bool TMainForm::LoadDocument(const std::string& path, const std::string& bytes) 
     documentName_ = path;
     documentNeedsSaveAs_ = false;
   } else {
-    ImportCompanionFile(bytes, fresh, comment);
+    // A .w4 document starts from the factory defaults under its new name; nothing of the file
+    // is read.
+    if (kind == DocumentFileKind::Companion) ImportCompanionFile(bytes, fresh, comment);
     documentName_ = WithConfigurationExtension(path);
     documentNeedsSaveAs_ = true;
   }

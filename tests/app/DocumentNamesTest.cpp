@@ -16,6 +16,9 @@ TEST(DocumentNames, CommandLinePiecesAreJoinedWithSingleBlanks) {
   EXPECT_EQ(JoinCommandLine({"/home/op/My", "Radio", "Files/club.480"}),
             "/home/op/My Radio Files/club.480");
   EXPECT_EQ(JoinCommandLine({"a.480"}), "a.480");
+  // Every piece counts, an empty one included: a path that starts with a blank keeps it.
+  EXPECT_EQ(JoinCommandLine({"", "lead.480"}), " lead.480");
+  EXPECT_EQ(JoinCommandLine({"a", "", "b.480"}), "a  b.480");
 }
 
 TEST(DocumentNames, FileKindsAreDecidedByExtensionWithoutRegardToCase) {
@@ -23,7 +26,8 @@ TEST(DocumentNames, FileKindsAreDecidedByExtensionWithoutRegardToCase) {
       {"/x/club.480", DocumentFileKind::Configuration},
       {"/x/CLUB.480", DocumentFileKind::Configuration},
       {"/x/old.Q4", DocumentFileKind::Companion},
-      {"/x/old.w4", DocumentFileKind::Companion},
+      {"/x/old.w4", DocumentFileKind::UnreadCompanion},
+      {"/x/old.W4", DocumentFileKind::UnreadCompanion},
       {"/x/club.480.bak", DocumentFileKind::Other},
       {"/x.480/club", DocumentFileKind::Other},
       {"/x/club480", DocumentFileKind::Other},

@@ -284,6 +284,31 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(!form.ModifiedFlag());
   }
 
+  void aW4FileGivesTheFactoryDocumentUnderItsNewName() {
+    const QString before = File("before.480");
+    WriteBytes(before, DocumentFile(kUsaType, {kChannel5}, "before"));
+    // Laid out like a companion file, but nothing of a .w4 file is read.
+    const QString w4 = File("other.W4");
+    WriteBytes(w4,
+               "W4\r\nnot read\r\nMEMORY\r\n"
+               "005\t00145500000\t3\t0\t0\t1\t0\t\t12\t\t09\t000600000\t1\t0\t\t\t\tREPEAT\r\n");
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    const RadioImage factory = form.Image();
+    h.dialogs.openAnswers << before << w4;
+    QVERIFY(form.FileOpen());
+    QCOMPARE(form.Image().GetMemoryRecord(5), kChannel5);
+    QVERIFY(form.FileOpen());
+    QVERIFY(h.messages.shown.empty());
+    QCOMPARE(form.DocumentName(), File("other.480").toStdString());
+    QVERIFY(form.Image() == factory);
+    QCOMPARE(form.StringGrid1->Cell(3, 5), QString());
+    QCOMPARE(form.Edit1->text(), QString());
+    QVERIFY(!form.ModifiedFlag());
+    QVERIFY(!form.FileSave());
+    QCOMPARE(h.dialogs.proposedNames, QStringList{File("other.480")});
+  }
+
   void saveOfAnUntitledDocumentShowsTheSaveDialog() {
     MainFormHarness h;
     TMainForm& form = h.Start();
