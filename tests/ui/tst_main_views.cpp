@@ -244,6 +244,38 @@ class MainViewsTest : public QObject {
     QCOMPARE(form.Comment(), std::string(49, 'x') + "\x80");
   }
 
+  void aCommentWithCharactersThatCannotBeTypedStaysEditable() {
+    // A tab and a byte Windows-1252 has no character for (shown as U+FFFD) came from a file.
+    MainFormHarness h;
+    StoreSetting("Type", QString::fromLatin1(kUsaType));
+    const QString path = files_.filePath(QStringLiteral("odd comment.480"));
+    WriteBytes(path, DocumentFile(kUsaType, {}, "a\tb\x81"));
+    TMainForm& form = h.Start();
+    h.dialogs.openAnswers << path;
+    QVERIFY(form.FileOpen());
+    QCOMPARE(form.Edit1->text(), QString::fromUtf8("a\tb\xef\xbf\xbd"));
+
+    form.Edit1->end(false);
+    QTest::keyClicks(form.Edit1, QStringLiteral("cd"));
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    form.Edit1->home(false);
+    QTest::keyClick(form.Edit1, Qt::Key_Delete);
+    QCOMPARE(form.Edit1->text(), QString::fromUtf8("\tb\xef\xbf\xbd"
+                                                   "c"));
+    QCOMPARE(form.Comment(), std::string("\tb\x81"
+                                         "c"));
+    QVERIFY(form.ModifiedFlag());
+    // New control characters are still refused.
+    form.Edit1->insert(QStringLiteral("\n"));
+    QCOMPARE(form.Comment(), std::string("\tb\x81"
+                                         "c"));
+
+    h.dialogs.saveAnswers << path;
+    QVERIFY(form.FileSaveAs());
+    QCOMPARE(ReadBytes(path).substr(0, 17), std::string("COMMENT\r\n\tb\x81"
+                                                        "c\r\nME"));
+  }
+
   void japaneseMarketShowsKatakanaInAMinchoFont() {
     MainFormHarness h;
     StoreSetting("Type", QString::fromLatin1(kJapanType));

@@ -1,17 +1,17 @@
 #include "ui/main/CodecValidator.h"
 
-#include "image/TextCodec.h"
+#include "ui/main/EditedText.h"
 
 namespace orb {
 
-CodecValidator::CodecValidator(std::function<char()> marketCode, QObject* parent)
-    : QValidator(parent), marketCode_(std::move(marketCode)) {}
+CodecValidator::CodecValidator(std::function<char()> marketCode,
+                               std::function<std::string()> shownBytes, QObject* parent)
+    : QValidator(parent), marketCode_(std::move(marketCode)), shownBytes_(std::move(shownBytes)) {}
 
 QValidator::State CodecValidator::validate(QString& input, int&) const {
   // Control characters would end a line of the file or a command to the radio.
-  for (const QChar c : input)
-    if (c.unicode() < 0x20 || c.unicode() == 0x7f) return Invalid;
-  return Utf8ToBytes(input.toStdString(), marketCode_()) ? Acceptable : Invalid;
+  const std::string before = shownBytes_ ? shownBytes_() : std::string();
+  return EditedBytes(before, input.toStdString(), marketCode_()) ? Acceptable : Invalid;
 }
 
 }  // namespace orb

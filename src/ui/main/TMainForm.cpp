@@ -14,6 +14,7 @@
 #include "image/MarketType.h"
 #include "image/TextCodec.h"
 #include "ui/main/CodecValidator.h"
+#include "ui/main/EditedText.h"
 #include "ui/main/ProgramFonts.h"
 #include "ui/main/TStringGrid.h"
 
@@ -50,7 +51,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
   Edit1 = new QLineEdit(central);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setMaxLength(kCommentLength);
-  Edit1->setValidator(new CodecValidator([this] { return MarketCode(image_); }, Edit1));
+  Edit1->setValidator(new CodecValidator([this] { return MarketCode(image_); },
+                                         [this] { return comment_; }, Edit1));
   CommentLabel->setBuddy(Edit1);
   commentRow->addWidget(CommentLabel);
   commentRow->addWidget(Edit1, 1);
@@ -121,7 +123,15 @@ void TMainForm::ShowComment() {
 }
 
 void TMainForm::Edit1Change(const QString& text) {
-  if (std::optional<std::string> bytes = FromScreenText(text)) comment_ = std::move(*bytes);
+  if (std::optional<std::string> bytes =
+          EditedBytes(comment_, text.toStdString(), MarketCode(image_))) {
+    comment_ = std::move(*bytes);
+  } else {
+    // A change the validator did not see (an undo, say) that the document cannot hold: the box
+    // goes back to the document's comment.
+    ShowComment();
+    return;
+  }
   SetModifiedFlag(true);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The record bytes of a text box after the user changed its text. The box shows one character
+// per byte; a byte the market's character set has no character for (shown as U+FFFD) or a
+// control character can come in from a file, but cannot be typed. Only the characters the edit
+// put in are converted: what the text before and after the edit share at its start and at its
+// end keeps its bytes, so such a byte survives an edit elsewhere in the box.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orb {
+
+// `before` is what the box held (bytes), `after` its new text (UTF-8). nullopt when the edit put
+// in a control character or a character without a byte in the market's set.
+std::optional<std::string> EditedBytes(std::string_view before, std::string_view after,
+                                       char marketCode);
+
+}  // namespace orb
