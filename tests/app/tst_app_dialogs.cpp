@@ -15,6 +15,7 @@
 #include "app/HelpWindow.h"
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
+#include "app/TWelcomeForm.h"
 #include "ui/MainFormHarness.h"
 
 using namespace orb;
@@ -91,6 +92,20 @@ class AppDialogsTest : public QObject {
     QCOMPARE(filters, QStringList{QStringLiteral("ORB-Q480 Files(*.480)")});
     QCOMPARE(proposed, dir.filePath(QStringLiteral("a.480")));
     QCOMPARE(chosen, dir.filePath(QStringLiteral("newname.480")));
+  }
+
+  void splashWindowClosesItselfTwoSecondsAfterItIsShown() {
+    TWelcomeForm welcome;
+    QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(welcome.palette().color(QPalette::Window), QColor(Qt::black));
+    QVERIFY(!welcome.Timer1->isActive());
+    welcome.show();
+    QVERIFY(welcome.Timer1->isActive());
+    QVERIFY(welcome.Timer1->isSingleShot());
+    QCOMPARE(welcome.Timer1->interval(), 2000);
+    QVERIFY(welcome.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!welcome.isVisible(), 10000);
+    QVERIFY(!welcome.Timer1->isActive());
   }
 
   void aboutBoxShowsTheVersion() {
