@@ -98,6 +98,9 @@ TransferAction WriteSequence::SendFrom(std::size_t item) {
 }
 
 void WriteSequence::Add(std::string command, int advance, int delayMs) {
+  // A command is one line. A carriage return inside a text of the document (a name read from a
+  // file, say) would end it early and hand the rest to the radio as a command of its own.
+  std::erase(command, '\r');
   if (command.empty()) return;
   data_.push_back({std::move(command), delayMs, advance});
 }

@@ -168,6 +168,21 @@ TEST(WriteSequence, NarrowFlagsOfEveryBandOrOnlyTheFourOfARadioWithoutWideBand) 
   }
 }
 
+TEST(WriteSequence, ACarriageReturnInTheDocumentNeverSplitsACommand) {
+  // A .480 file keeps a lone carriage return inside a line; sent as it is, the rest of the text
+  // would reach the radio as a command of its own.
+  RadioImage document = SimulatedRadio({.typeString = kGeneralType}).FactoryMemory();
+  const std::string rx = "00145000000,3,0,0,0,0,0,09,0010,09,000600000";
+  document.SetMemoryRecord(5, "005," + rx + ",0,0,,,,AB\rMW 0,0,001");
+  document.SetRadioMenuItem(10, "HI\rDL 0");
+  document.SetDtmfRecord(2, "02,12,X\rY");
+  SimulatedRadio radio({.typeString = kGeneralType});
+  const std::vector<std::string> c = WriteTo(document, radio, TransferMode::All).commands;
+  for (const std::string& command : c) EXPECT_EQ(command.find('\r'), std::string::npos) << command;
+  for (const char* joined : {"MNA 0,005,ABMW 0,0,001", "MES HIDL 0", "DMN 02,XY"})
+    EXPECT_NE(std::find(c.begin(), c.end(), joined), c.end()) << joined;
+}
+
 // ---- Refusals ------------------------------------------------------------------------------
 
 TEST(WriteSequence, ARadioOfAnotherMarketGetsNothingWritten) {
