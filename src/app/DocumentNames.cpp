@@ -65,7 +65,8 @@ std::string WithConfigurationExtension(std::string_view path) {
 std::string FolderOf(std::string_view path) {
   const std::size_t start = NameStart(path);
   if (start == 0) return {};
-  if (start == 1) return std::string(path.substr(0, 1));
+  // A root keeps its separator: "/" and "C:\" name the root, "C:" a drive's current folder.
+  if (start == 1 || (start == 3 && path[1] == ':')) return std::string(path.substr(0, start));
   return std::string(path.substr(0, start - 1));
 }
 

@@ -28,7 +28,8 @@ DocumentFileKind KindOfDocumentFile(std::string_view path);
 // The path with its extension replaced by (or extended with) ".480".
 std::string WithConfigurationExtension(std::string_view path);
 
-// The folder part of a path, without the final separator ("/" stays "/"); "" for a bare name.
+// The folder part of a path, without the final separator (a root such as "/" or "C:\" keeps
+// it); "" for a bare name.
 std::string FolderOf(std::string_view path);
 
 }  // namespace orb

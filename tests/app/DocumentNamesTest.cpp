@@ -48,6 +48,8 @@ TEST(DocumentNames, FolderOfAPath) {
   EXPECT_EQ(FolderOf("/club.480"), "/");
   EXPECT_EQ(FolderOf("club.480"), "");
   EXPECT_EQ(FolderOf("C:\\Radio\\club.480"), "C:\\Radio");
+  EXPECT_EQ(FolderOf("C:\\club.480"), "C:\\");
+  EXPECT_EQ(FolderOf("C:/club.480"), "C:/");
 }
 
 }  // namespace
