@@ -15,11 +15,13 @@
 #include <memory>
 #include <string>
 
-#include "app/QtSettingsStore.h"
-#include "app/ScriptedFileDialogs.h"
-#include "app/ScriptedMessageBoxes.h"
+#include "app/AppWindows.h"
 #include "file/ConfigFile.h"
 #include "image/FactoryDefaults.h"
+#include "settings/QtSettingsStore.h"
+#include "support/ScriptedFileDialogs.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "ui/main/MemoryPage.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TStringGrid.h"
 
@@ -33,17 +35,19 @@ struct Window {
   orb::QtSettingsStore settings;
   orb::ScriptedMessageBoxes messages;
   orb::ScriptedFileDialogs dialogs;
-  std::unique_ptr<orb::TMainForm> form;
+  // Every window of the program, built as at start-up.
+  std::unique_ptr<orb::AppWindows> windows;
+  orb::TMainForm* form = nullptr;
 
   void Start() {
-    orb::MainFormServices services;
+    orb::AppServices services;
     services.settings = &settings;
     services.messages = &messages;
     services.fileDialogs = &dialogs;
     services.currentFolder = QDir::currentPath().toStdString();
     services.askMarketType = [] { return std::string(kUsaType); };
-    services.checkCommport = [](const std::string&) { return true; };
-    form = std::make_unique<orb::TMainForm>(services);
+    windows = std::make_unique<orb::AppWindows>(services);
+    form = &windows->MainForm();
     form->show();
     QCoreApplication::processEvents();
   }
@@ -65,8 +69,8 @@ orb::RadioImage FullDocument() {
 
 // What the user sees change: the four grids and the status bar, painted now.
 void PaintGrids(orb::TMainForm& form) {
-  for (orb::TStringGrid* grid :
-       {form.StringGrid1, form.StringGrid2, form.StringGrid3, form.StringGrid4})
+  for (orb::TStringGrid* grid : {form.Memory().StringGrid1, form.Memory().StringGrid2,
+                                 form.Memory().StringGrid3, form.Memory().StringGrid4})
     grid->viewport()->repaint();
   form.statusBar()->repaint();
 }
@@ -90,11 +94,11 @@ void BM_FirstStartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
     Window window;
     window.Start();
-    benchmark::DoNotOptimize(window.form->StringGrid1->Cell(2, 1));
+    benchmark::DoNotOptimize(window.form->Memory().StringGrid1->Cell(2, 1));
     state.PauseTiming();
     state.counters["rss_MB"] = ResidentMegabytes();
     state.counters["app_init_ms"] = applicationStartMs;
-    window.form.reset();
+    window.windows.reset();
     state.ResumeTiming();
   }
 }
@@ -105,10 +109,10 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
     Window window;
     window.Start();
-    benchmark::DoNotOptimize(window.form->StringGrid1->Cell(2, 1));
+    benchmark::DoNotOptimize(window.form->Memory().StringGrid1->Cell(2, 1));
     state.PauseTiming();
     rss = std::max(rss, ResidentMegabytes());
-    window.form.reset();
+    window.windows.reset();
     state.ResumeTiming();
   }
   state.counters["rss_MB"] = rss;
@@ -127,7 +131,7 @@ void BM_RefreshFullDocument(benchmark::State& state) {
                                         }()};
   int turn = 0;
   for (auto _ : state) {
-    window.form->Image() = documents[turn ^= 1];
+    window.form->Doc().Image() = documents[turn ^= 1];
     window.form->RefreshImageViews();
     PaintGrids(*window.form);
   }

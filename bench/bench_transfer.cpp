@@ -17,6 +17,7 @@
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
+#include "support/MapSettingsStore.h"
 #include "transfer/TransferSession.h"
 
 namespace {
@@ -79,7 +80,8 @@ void RunTransfers(benchmark::State& state, bool read, long baud) {
   double wall = 0;
   for (auto _ : state) {
     orb::RadioImage image = read ? orb::RadioImage() : document;
-    orb::TransferSession session;
+    orb::MapSettingsStore noSettings;
+    orb::TransferSession session(noSettings);
     const long long bytesBefore = pty.Bytes();
     const double cpuBefore = ThreadCpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();

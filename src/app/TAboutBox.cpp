@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ProgramVersion.h"
 #include "app/AppTexts.h"
 
 namespace orb {
@@ -24,7 +25,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   QFont bold = ProductName->font();
   bold.setBold(true);
   ProductName->setFont(bold);
-  Version = new QLabel(QStringLiteral("Version 1.00"), this);
+  Version = new QLabel(QStringLiteral("Version %1.%2")
+                           .arg(kVersionMajor)
+                           .arg(kVersionMinor, 2, 10, QLatin1Char('0')),
+                       this);
   Copyright = new QLabel(QString::fromLatin1(kProgramNotice), this);
   grid->addWidget(ProductName, 0, 1);
   grid->addWidget(Version, 1, 1);

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/MessageBoxes.h"
 #include "image/MarketType.h"
+#include "ui/services/MessageBoxes.h"
 
 namespace orb {
 

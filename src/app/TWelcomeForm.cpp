@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppTexts.h"
-#include "app/MessageBoxes.h"
+#include "ui/services/MessageBoxes.h"
 
 namespace orb {
 

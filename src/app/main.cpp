@@ -3,19 +3,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <exception>
-#include <memory>
 
-#include "app/FileDialogs.h"
-#include "app/HelpWindow.h"
-#include "app/QtMessageBoxes.h"
-#include "app/QtSettingsStore.h"
-#include "app/TAboutBox.h"
-#include "app/TSetupForm.h"
-#include "app/TWelcomeForm.h"
-#include "serial/TKComm.h"
-#include "ui/main/TMainForm.h"
+#include "app/AppWindows.h"
+#include "settings/QtSettingsStore.h"
+#include "ui/services/FileDialogs.h"
+#include "ui/services/QtMessageBoxes.h"
 
 namespace {
 
@@ -47,41 +40,16 @@ int main(int argc, char** argv) {
   try {
     orb::QtSettingsStore settings;
     orb::QtFileDialogs fileDialogs;
-    orb::TSetupForm setupForm;
-    orb::TKComm portTester(nullptr, &settings);
-    std::unique_ptr<orb::HelpWindow> help;
-    std::unique_ptr<orb::TAboutBox> about;
-
-    orb::MainFormServices services;
+    orb::AppServices services;
     services.settings = &settings;
     services.messages = &messages;
     services.fileDialogs = &fileDialogs;
     services.currentFolder = QDir::currentPath().toStdString();
-    services.askMarketType = [&setupForm] {
-      setupForm.exec();
-      return setupForm.TypeString();
-    };
-    services.checkCommport = [&portTester](const std::string& name) {
-      return portTester.CheckCommportValid(QString::fromStdString(name));
-    };
-    services.showHelp = [&help] { help->ShowTopics(); };
-    services.showAbout = [&about] { about->exec(); };
-
-    orb::TMainForm mainForm(services);
-    orb::TWelcomeForm welcome(&mainForm);
-    help = std::make_unique<orb::HelpWindow>(&mainForm);
-    about = std::make_unique<orb::TAboutBox>(&mainForm);
-
-    if (const QScreen* screen = mainForm.screen()) {
-      const QRect area = screen->availableGeometry();
-      mainForm.move(area.center() - mainForm.rect().center());
-    }
-    mainForm.show();
-    welcome.exec();
+    orb::AppWindows windows(services);
 
     std::vector<std::string> arguments;
     for (const QString& a : QApplication::arguments().mid(1)) arguments.push_back(a.toStdString());
-    if (!arguments.empty()) mainForm.OpenCommandLineFile(arguments);
+    windows.Show(arguments);
     return QApplication::exec();
   } catch (const std::exception& e) {
     messages.Error(e.what());

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/QtSettingsStore.h"
-#include "file/ConfigFile.h"
 #include "file/FileIo.h"
-#include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
+#include "settings/QtSettingsStore.h"
 
 namespace orb::cli {
 
@@ -38,7 +36,7 @@ bool ParseArgs(const std::vector<std::string>& argv, const std::vector<std::stri
   return true;
 }
 
-bool PrepareFactoryDocument(const Args& args, RadioImage& image, std::string& error) {
+bool PrepareFactoryDocument(const Args& args, Document& document, std::string& error) {
   QtSettingsStore store(/*readOnly=*/true);
   std::string type;
   if (args.Has("--market")) {
@@ -58,12 +56,12 @@ bool PrepareFactoryDocument(const Args& args, RadioImage& image, std::string& er
     error = "no market type: give --market us|eu|jp|general or --type STRING";
     return false;
   }
+  RadioImage& image = document.Image();
   image.SetMarketTypeRecord(type);
   const std::string voice = store.Read("Voice");
   image.SetVoiceFlag(voice.empty() ? "0" : voice);
   LoadBandLimits(image, store);
-  image.ClearImage();
-  LoadFactoryDefaults(image);
+  document.New();
   return true;
 }
 
@@ -71,10 +69,23 @@ void PrintError(const std::string& message) {
   std::cerr << "orb-q480-cli: " << message << '\n';
 }
 
-bool SaveDocument(const std::string& path, const RadioImage& image, const std::string& comment) {
+bool SaveDocument(const std::string& path, const Document& document) {
   QString why;
-  if (!SaveFileBytes(QString::fromLocal8Bit(path.c_str()), WriteConfigFile(image, comment), &why)) {
+  if (!SaveFileBytes(QString::fromLocal8Bit(path.c_str()), document.FileBytes(), &why)) {
     PrintError("File write error. " + path + ": " + why.toStdString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orb::cli
+
+namespace orb::cli {
+
+bool OpenDocument(const std::string& path, Document& document) {
+  std::string bytes;
+  if (!LoadFileBytes(QString::fromLocal8Bit(path.c_str()), bytes) || !document.Open(path, bytes)) {
+    PrintError("File Open error. " + path);
     return false;
   }
   return true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "image/RadioImage.h"
+#include "document/Document.h"
 
 namespace orb::cli {
 
@@ -33,15 +33,19 @@ struct Args {
 bool ParseArgs(const std::vector<std::string>& argv, const std::vector<std::string>& known,
                Args& args, std::string& error);
 
-// Gives the image its market type (from --market, --type or the settings store's "Type"), voice
-// flag and band limits, then the factory defaults. False (with `error`) when no market type can be
-// found or --market names none of the four.
-bool PrepareFactoryDocument(const Args& args, RadioImage& image, std::string& error);
+// Gives the document its market type (from --market, --type or the settings store's "Type"),
+// voice flag and band limits, then the factory defaults. False (with `error`) when no market type
+// can be found or --market names none of the four.
+bool PrepareFactoryDocument(const Args& args, Document& document, std::string& error);
 
 // Prints "orb-q480-cli: <message>" on standard error.
 void PrintError(const std::string& message);
 
 // Writes the document as a .480 file; false (error printed) when it could not be written.
-bool SaveDocument(const std::string& path, const RadioImage& image, const std::string& comment);
+bool SaveDocument(const std::string& path, const Document& document);
+
+// Replaces the document by the file `path` by the rules of the window's Open; false (error
+// printed) when the file cannot be read or is of a kind the program does not open.
+bool OpenDocument(const std::string& path, Document& document);
 
 }  // namespace orb::cli

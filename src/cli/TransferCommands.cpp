@@ -10,10 +10,8 @@
 #include <iostream>
 
 #include "cli/CliSupport.h"
-#include "file/ConfigFile.h"
-#include "file/FileIo.h"
-#include "image/FactoryDefaults.h"
 #include "serial/CommTypes.h"
+#include "settings/QtSettingsStore.h"
 #include "transfer/TransferSession.h"
 
 namespace orb::cli {
@@ -118,18 +116,20 @@ int RunRead(const std::vector<std::string>& argv) {
     PrintError(error.empty() ? "usage: read --port DEV [--speed S] [--mode M] -o OUT.480" : error);
     return kUsage;
   }
-  RadioImage image;
-  if (!PrepareFactoryDocument(args, image, error)) {
+  Document document;
+  if (!PrepareFactoryDocument(args, document, error)) {
     PrintError(error);
     return kUsage;
   }
-  TransferSession session;
-  session.StartRead(image, transfer.mode, transfer.port, transfer.speed);
+  const RadioImage& image = document.Image();
+  QtSettingsStore settings(/*readOnly=*/true);
+  TransferSession session(settings);
+  session.StartRead(document.Image(), transfer.mode, transfer.port, transfer.speed);
   const int code = RunSession(session, "Reading");
   if (code != kDone) return code;
 
-  SupplyWideBandVfos(image);
-  if (!SaveDocument(args.Get("-o"), image, "")) return kFileError;
+  document.FinishRadioRead();
+  if (!SaveDocument(args.Get("-o"), document)) return kFileError;
   std::cout << "Type: " << image.GetMarketTypeRecord() << '\n';
   std::cout << "Voice: " << image.GetVoiceFlag() << '\n';
   for (int band = 0; band < kBandCount; ++band)
@@ -146,22 +146,16 @@ int RunWrite(const std::vector<std::string>& argv) {
     PrintError(error.empty() ? "usage: write --port DEV [--speed S] [--mode M] IN.480" : error);
     return kUsage;
   }
-  RadioImage image;
-  if (!PrepareFactoryDocument(args, image, error)) {
+  Document document;
+  if (!PrepareFactoryDocument(args, document, error)) {
     PrintError(error);
     return kUsage;
   }
-  const std::string& in = args.positional[0];
-  std::string bytes;
-  if (!LoadFileBytes(QString::fromLocal8Bit(in.c_str()), bytes)) {
-    PrintError("File Open error. " + in);
-    return kFileError;
-  }
-  std::string comment;
-  ReadConfigFile(bytes, image, comment);
+  if (!OpenDocument(args.positional[0], document)) return kFileError;
 
-  TransferSession session;
-  session.StartWrite(image, transfer.mode, transfer.port, transfer.speed);
+  QtSettingsStore settings(/*readOnly=*/true);
+  TransferSession session(settings);
+  session.StartWrite(document.Image(), transfer.mode, transfer.port, transfer.speed);
   return RunSession(session, "Writing");
 }
 

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <utility>
 
-#include "app/QtSettingsStore.h"
 #include "serial/PortDevice.h"
 
 #ifdef Q_OS_UNIX
@@ -92,7 +91,7 @@ class TKComm::SetterScope {
   TKComm* comm_;
 };
 
-TKComm::TKComm(QObject* parent, SettingsStore* settings) : QObject(parent), settings_(settings) {}
+TKComm::TKComm(SettingsStore& settings, QObject* parent) : QObject(parent), settings_(settings) {}
 
 TKComm::~TKComm() {
   CloseCommport();
@@ -201,9 +200,7 @@ void TKComm::ApplyLineSettings() {
 
 QString TKComm::ResolveDevice(const QString& name) const {
   const std::string portName = name.toStdString();
-  if (settings_) return QString::fromStdString(ResolvePortDevice(portName, *settings_));
-  QtSettingsStore store(/*readOnly=*/true);
-  return QString::fromStdString(ResolvePortDevice(portName, store));
+  return QString::fromStdString(ResolvePortDevice(portName, settings_));
 }
 
 void TKComm::OpenCommport() {

@@ -33,8 +33,8 @@ class TKComm : public QObject {
 
  public:
   // `settings` binds "COM1" ... "COM4" to devices (see PortDevice.h) and must outlive the
-  // component; without one the user's settings store is read.
-  explicit TKComm(QObject* parent = nullptr, SettingsStore* settings = nullptr);
+  // component.
+  explicit TKComm(SettingsStore& settings, QObject* parent = nullptr);
   ~TKComm() override;
 
   // Properties. Line settings change an open port at once; CommPort and PortName never move an
@@ -122,7 +122,7 @@ class TKComm : public QObject {
   class BusyScope;
   class SetterScope;
 
-  SettingsStore* settings_ = nullptr;
+  SettingsStore& settings_;
   QSerialPort* port_ = nullptr;  // non-null exactly while open
   QString openName_;             // the name the open port was opened under
   std::string rxQueue_;

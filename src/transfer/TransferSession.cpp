@@ -6,8 +6,8 @@
 
 namespace orb {
 
-TransferSession::TransferSession(QObject* parent, SettingsStore* settings)
-    : QObject(parent), comm_(std::make_unique<TKComm>(nullptr, settings)) {
+TransferSession::TransferSession(SettingsStore& settings, QObject* parent)
+    : QObject(parent), comm_(std::make_unique<TKComm>(settings)) {
   // Configured as the radio needs: hardware handshake, an event per carriage return.
   comm_->SetFlowControl(TFlowControl::RtsCts);
   comm_->SetEventType(TEventType::CharEvent);

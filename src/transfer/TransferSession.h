@@ -37,9 +37,8 @@ class TransferSession : public QObject {
   };
   Q_ENUM(Failure)
 
-  // `settings` binds "COM1" ... "COM4" to devices and must outlive the session; without one
-  // the user's settings store is read.
-  explicit TransferSession(QObject* parent = nullptr, SettingsStore* settings = nullptr);
+  // `settings` binds "COM1" ... "COM4" to devices and must outlive the session.
+  explicit TransferSession(SettingsStore& settings, QObject* parent = nullptr);
   ~TransferSession() override;
 
   // Start a transfer on `port` ("COM1" ... "COM4" or a device path). The work begins once

@@ -11,12 +11,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "app/FileDialogs.h"
 #include "app/HelpWindow.h"
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
-#include "ui/MainFormHarness.h"
+#include "support/MainFormHarness.h"
+#include "ui/services/FileDialogs.h"
 
 using namespace orb;
 

@@ -8,7 +8,7 @@
 #include <csignal>
 
 #include "image/MarketType.h"
-#include "ui/MainFormHarness.h"
+#include "support/MainFormHarness.h"
 #include "ui/main/TStringGrid.h"
 
 using namespace orb;
@@ -30,15 +30,15 @@ class DocumentCommandsTest : public QObject {
   QString File(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
   // Types a new comment, as the user would.
   static void TypeComment(TMainForm& form, const QString& text) {
-    form.Edit1->selectAll();
-    QTest::keyClick(form.Edit1, Qt::Key_Delete);
-    QTest::keyClicks(form.Edit1, text);
+    form.CommentField().Edit1->selectAll();
+    QTest::keyClick(form.CommentField().Edit1, Qt::Key_Delete);
+    QTest::keyClicks(form.CommentField().Edit1, text);
   }
   // A started window with a modified document.
   void StartModified(MainFormHarness& h) {
     h.Start();
     TypeComment(*h.form, QStringLiteral("changed"));
-    QVERIFY(h.form->ModifiedFlag());
+    QVERIFY(h.form->Doc().Modified());
   }
 
  private slots:
@@ -59,16 +59,16 @@ class DocumentCommandsTest : public QObject {
       QVERIFY2(HasSetting(("Limit" + std::to_string(band)).c_str()), "limit stored");
     QCOMPARE(StoredSetting("Limit0"), QString());
     QCOMPARE(StoredSetting("Limit6"), QStringLiteral("00430,00439"));
-    QVERIFY(form.PortItems[0]->isChecked());
-    QVERIFY(form.SpeedItems[0]->isChecked());
+    QVERIFY(form.Actions().PortItems[0]->isChecked());
+    QVERIFY(form.Actions().SpeedItems[0]->isChecked());
     QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
-    QVERIFY(!form.ModifiedFlag());
-    QCOMPARE(form.Image().GetMarketTypeRecord(), std::string(kEuropeType));
+    QVERIFY(!form.Doc().Modified());
+    QCOMPARE(form.Doc().Image().GetMarketTypeRecord(), std::string(kEuropeType));
 
     MainFormHarness again;
     again.Start();
     QCOMPARE(again.marketAsked, 0);
-    QCOMPARE(again.form->Image().GetMarketTypeRecord(), std::string(kEuropeType));
+    QCOMPARE(again.form->Doc().Image().GetMarketTypeRecord(), std::string(kEuropeType));
   }
 
   void storedTextsTickTheirMenuItems_data() {
@@ -96,8 +96,8 @@ class DocumentCommandsTest : public QObject {
     MainFormHarness h;
     TMainForm& form = h.Start();
     for (int i = 0; i < 4; ++i) {
-      QCOMPARE(form.PortItems[i]->isChecked(), i == portItem);
-      QCOMPARE(form.SpeedItems[i]->isChecked(), i == speedItem);
+      QCOMPARE(form.Actions().PortItems[i]->isChecked(), i == portItem);
+      QCOMPARE(form.Actions().SpeedItems[i]->isChecked(), i == speedItem);
     }
     // The stored text stays the current text even when it ticks COM1 / 9600bps.
     QCOMPARE(QString::fromStdString(form.CommPortText()), port);
@@ -109,19 +109,19 @@ class DocumentCommandsTest : public QObject {
     MainFormHarness h;
     h.usablePorts = {"COM1", "COM2"};
     TMainForm& form = h.Start();
-    form.PortItems[1]->trigger();
-    QVERIFY(form.PortItems[1]->isChecked());
-    QVERIFY(!form.PortItems[0]->isChecked());
+    form.Actions().PortItems[1]->trigger();
+    QVERIFY(form.Actions().PortItems[1]->isChecked());
+    QVERIFY(!form.Actions().PortItems[0]->isChecked());
     QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM2"));
     QVERIFY(h.messages.shown.empty());
 
-    form.PortItems[2]->trigger();
+    form.Actions().PortItems[2]->trigger();
     QCOMPARE(h.portsTested, (std::vector<std::string>{"COM2", "COM3"}));
     QCOMPARE(h.messages.Texts(),
              std::vector<std::string>{"COM3 is invalid.\nPlease check comport status."});
     QVERIFY(h.messages.shown[0].icon == MessageIcon::Warning);
-    QVERIFY(!form.PortItems[2]->isChecked());
-    QVERIFY(form.PortItems[1]->isChecked());
+    QVERIFY(!form.Actions().PortItems[2]->isChecked());
+    QVERIFY(form.Actions().PortItems[1]->isChecked());
     QCOMPARE(form.CommPortText(), std::string("COM2"));
     QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM2"));
   }
@@ -129,9 +129,9 @@ class DocumentCommandsTest : public QObject {
   void pickingASpeedTicksAndStoresIt() {
     MainFormHarness h;
     TMainForm& form = h.Start();
-    form.SpeedItems[3]->trigger();
-    QVERIFY(form.SpeedItems[3]->isChecked());
-    QVERIFY(!form.SpeedItems[0]->isChecked());
+    form.Actions().SpeedItems[3]->trigger();
+    QVERIFY(form.Actions().SpeedItems[3]->isChecked());
+    QVERIFY(!form.Actions().SpeedItems[0]->isChecked());
     QCOMPARE(form.CommSpeedText(), std::string("57600bps"));
     QCOMPARE(StoredSetting("CommSpeed"), QStringLiteral("57600bps"));
   }
@@ -144,11 +144,11 @@ class DocumentCommandsTest : public QObject {
     h.dialogs.openAnswers << path;
     QVERIFY(form.FileOpen());
     QCOMPARE(form.windowTitle(), "ORB-Q480 [" + path + "]");
-    QCOMPARE(form.Image().GetMemoryRecord(5), kChannel5);
-    QCOMPARE(form.StringGrid1->Cell(3, 5), QStringLiteral("REPEAT"));
-    QCOMPARE(form.Edit1->text(), QStringLiteral("club"));
+    QCOMPARE(form.Doc().Image().GetMemoryRecord(5), kChannel5);
+    QCOMPARE(form.Memory().StringGrid1->Cell(3, 5), QStringLiteral("REPEAT"));
+    QCOMPARE(form.CommentField().Edit1->text(), QStringLiteral("club"));
     QCOMPARE(StoredSetting("Path"), files_.path());
-    QVERIFY(!form.ModifiedFlag());
+    QVERIFY(!form.Doc().Modified());
 
     const QString copy = File("copy.480");
     h.dialogs.saveAnswers << copy;
@@ -159,13 +159,13 @@ class DocumentCommandsTest : public QObject {
 
     QVERIFY(form.FileNew());
     QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
-    QCOMPARE(form.DocumentName(), std::string("Untitled"));
-    QCOMPARE(form.Image().GetMemoryRecord(5), std::string());
-    QCOMPARE(form.StringGrid1->Cell(3, 5), QString());
-    QCOMPARE(form.StringGrid1->Cell(2, 5), QString());
-    QCOMPARE(form.StringGrid1->Cell(1, 5), QStringLiteral("005"));
-    QCOMPARE(form.Edit1->text(), QString());
-    QVERIFY(!form.ModifiedFlag());
+    QCOMPARE(form.Doc().Name(), std::string("Untitled"));
+    QCOMPARE(form.Doc().Image().GetMemoryRecord(5), std::string());
+    QCOMPARE(form.Memory().StringGrid1->Cell(3, 5), QString());
+    QCOMPARE(form.Memory().StringGrid1->Cell(2, 5), QString());
+    QCOMPARE(form.Memory().StringGrid1->Cell(1, 5), QStringLiteral("005"));
+    QCOMPARE(form.CommentField().Edit1->text(), QString());
+    QVERIFY(!form.Doc().Modified());
     QVERIFY(h.messages.shown.empty());
   }
 
@@ -203,8 +203,8 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(h.messages.unexpected, 0);
     QCOMPARE(QFile::exists(target), saved);
     // Stopping keeps the unsaved work; going on replaces it.
-    QCOMPARE(form.Edit1->text(), goesOn ? QString() : QStringLiteral("changed"));
-    QCOMPARE(form.ModifiedFlag(), !goesOn);
+    QCOMPARE(form.CommentField().Edit1->text(), goesOn ? QString() : QStringLiteral("changed"));
+    QCOMPARE(form.Doc().Modified(), !goesOn);
   }
 
   void anUnmodifiedDocumentIsReplacedWithoutAsking() {
@@ -223,7 +223,7 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(!form.close());
     QVERIFY(form.isVisible());
     h.messages.Answer(MessageAnswer::Cancel);
-    form.ExitItem->trigger();
+    form.Actions().Exit->trigger();
     QVERIFY(form.isVisible());
     h.messages.Answer(MessageAnswer::No);
     QVERIFY(form.close());
@@ -244,13 +244,13 @@ class DocumentCommandsTest : public QObject {
     if (create) WriteBytes(path, DocumentFile(kUsaType, {kChannel5}));
     MainFormHarness h;
     TMainForm& form = h.Start();
-    const RadioImage before = form.Image();
+    const RadioImage before = form.Doc().Image();
     h.dialogs.openAnswers << path;
     QVERIFY(!form.FileOpen());
     QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
     QVERIFY(h.messages.shown[0].icon == MessageIcon::Error);
-    QVERIFY(form.Image() == before);
-    QCOMPARE(form.DocumentName(), std::string("Untitled"));
+    QVERIFY(form.Doc().Image() == before);
+    QCOMPARE(form.Doc().Name(), std::string("Untitled"));
     QCOMPARE(h.dialogs.openFolders.last(), QStringLiteral("/tmp"));
   }
 
@@ -265,8 +265,8 @@ class DocumentCommandsTest : public QObject {
     TMainForm& form = h.Start();
     h.dialogs.openAnswers << q4;
     QVERIFY(form.FileOpen());
-    QCOMPARE(form.DocumentName(), existing.toStdString());
-    QCOMPARE(form.Image().GetRecordField(RecordKind::Memory, 5, 17), std::string("REPEAT"));
+    QCOMPARE(form.Doc().Name(), existing.toStdString());
+    QCOMPARE(form.Doc().Image().GetRecordField(RecordKind::Memory, 5, 17), std::string("REPEAT"));
 
     // Save shows the save dialog with the proposed .480 name (which asks before replacing);
     // cancelling it leaves the older file alone.
@@ -276,12 +276,12 @@ class DocumentCommandsTest : public QObject {
 
     h.dialogs.saveAnswers << existing;
     QVERIFY(form.FileSave());
-    QCOMPARE(ReadBytes(existing), WriteConfigFile(form.Image(), "from the handheld"));
+    QCOMPARE(ReadBytes(existing), WriteConfigFile(form.Doc().Image(), "from the handheld"));
     // Once saved, Save writes without asking.
     TypeComment(form, QStringLiteral("again"));
     QVERIFY(form.FileSave());
     QCOMPARE(h.dialogs.proposedNames.size(), 2);
-    QVERIFY(!form.ModifiedFlag());
+    QVERIFY(!form.Doc().Modified());
   }
 
   void aW4FileGivesTheFactoryDocumentUnderItsNewName() {
@@ -294,17 +294,17 @@ class DocumentCommandsTest : public QObject {
                "005\t00145500000\t3\t0\t0\t1\t0\t\t12\t\t09\t000600000\t1\t0\t\t\t\tREPEAT\r\n");
     MainFormHarness h;
     TMainForm& form = h.Start();
-    const RadioImage factory = form.Image();
+    const RadioImage factory = form.Doc().Image();
     h.dialogs.openAnswers << before << w4;
     QVERIFY(form.FileOpen());
-    QCOMPARE(form.Image().GetMemoryRecord(5), kChannel5);
+    QCOMPARE(form.Doc().Image().GetMemoryRecord(5), kChannel5);
     QVERIFY(form.FileOpen());
     QVERIFY(h.messages.shown.empty());
-    QCOMPARE(form.DocumentName(), File("other.480").toStdString());
-    QVERIFY(form.Image() == factory);
-    QCOMPARE(form.StringGrid1->Cell(3, 5), QString());
-    QCOMPARE(form.Edit1->text(), QString());
-    QVERIFY(!form.ModifiedFlag());
+    QCOMPARE(form.Doc().Name(), File("other.480").toStdString());
+    QVERIFY(form.Doc().Image() == factory);
+    QCOMPARE(form.Memory().StringGrid1->Cell(3, 5), QString());
+    QCOMPARE(form.CommentField().Edit1->text(), QString());
+    QVERIFY(!form.Doc().Modified());
     QVERIFY(!form.FileSave());
     QCOMPARE(h.dialogs.proposedNames, QStringList{File("other.480")});
   }
@@ -342,13 +342,13 @@ class DocumentCommandsTest : public QObject {
     if (opens) {
       QVERIFY(h.messages.shown.empty());
       QCOMPARE(form.windowTitle(), "ORB-Q480 [" + joined + "]");
-      QCOMPARE(form.Image().GetMemoryRecord(5), kChannel5);
+      QCOMPARE(form.Doc().Image().GetMemoryRecord(5), kChannel5);
       QCOMPARE(StoredSetting("Path"), QFileInfo(joined).absolutePath());
-      QVERIFY(!form.ModifiedFlag());
+      QVERIFY(!form.Doc().Modified());
     } else {
       QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
       QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
-      QCOMPARE(form.Image().GetMemoryRecord(5), std::string());
+      QCOMPARE(form.Doc().Image().GetMemoryRecord(5), std::string());
     }
   }
 
@@ -358,23 +358,23 @@ class DocumentCommandsTest : public QObject {
     TMainForm& form = *h.form;
     form.NameDocumentFromRadio();
     QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Radio]"));
-    QCOMPARE(form.DocumentName(), std::string("Untitled"));
-    QVERIFY(!form.ModifiedFlag());
+    QCOMPARE(form.Doc().Name(), std::string("Untitled"));
+    QVERIFY(!form.Doc().Modified());
 
     // The radio turned out to be a European one.
-    form.Image().SetMarketTypeRecord(kEuropeType);
-    form.Image().SetVoiceFlag("1");
-    ParseRadioBandLimits(form.Image(), "00144,00146,00144,00146,00430,00440,00430,00440");
+    form.Doc().Image().SetMarketTypeRecord(kEuropeType);
+    form.Doc().Image().SetVoiceFlag("1");
+    ParseRadioBandLimits(form.Doc().Image(), "00144,00146,00144,00146,00430,00440,00430,00440");
     form.ShowDocumentFromRadio();
-    QCOMPARE(form.StringGrid2->RowCount(), 5);
-    QCOMPARE(form.StringGrid2->Cell(1, 3), QStringLiteral("430MHz"));
-    QCOMPARE(form.StringGrid3->Cell(1, 2), QStringLiteral("430MHz"));
-    QCOMPARE(form.Image().GetVfoRecord(0), std::string());
+    QCOMPARE(form.Memory().StringGrid2->RowCount(), 5);
+    QCOMPARE(form.Memory().StringGrid2->Cell(1, 3), QStringLiteral("430MHz"));
+    QCOMPARE(form.Memory().StringGrid3->Cell(1, 2), QStringLiteral("430MHz"));
+    QCOMPARE(form.Doc().Image().GetVfoRecord(0), std::string());
     QCOMPARE(StoredSetting("Type"), QString::fromLatin1(kEuropeType));
     QCOMPARE(StoredSetting("Limit1"), QStringLiteral("00144,00146"));
     QCOMPARE(StoredSetting("Limit0"), QString());
     QCOMPARE(StoredSetting("Voice"), QStringLiteral("1"));
-    QVERIFY(form.ModifiedFlag());
+    QVERIFY(form.Doc().Modified());
     QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Radio]"));
   }
 
@@ -403,13 +403,13 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File write error."});
     QVERIFY(h.messages.shown[0].icon == MessageIcon::Error);
     QCOMPARE(ReadBytes(path), original);
-    QVERIFY(form.ModifiedFlag());
+    QVERIFY(form.Doc().Modified());
     QCOMPARE(QDir(files_.path()).entryList({QStringLiteral("full*")}, QDir::Files),
              QStringList{QStringLiteral("full.480")});
 
     QVERIFY(form.FileSave());
-    QCOMPARE(ReadBytes(path), WriteConfigFile(form.Image(), "changed"));
-    QVERIFY(!form.ModifiedFlag());
+    QCOMPARE(ReadBytes(path), WriteConfigFile(form.Doc().Image(), "changed"));
+    QVERIFY(!form.Doc().Modified());
   }
 
   void saveAsIntoAFolderThatIsNotThereIsAnOpenError() {
@@ -419,8 +419,8 @@ class DocumentCommandsTest : public QObject {
     h.dialogs.saveAnswers << File("no/such/folder/a.480");
     QVERIFY(!form.FileSaveAs());
     QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
-    QCOMPARE(form.DocumentName(), std::string("Untitled"));
-    QVERIFY(form.ModifiedFlag());
+    QCOMPARE(form.Doc().Name(), std::string("Untitled"));
+    QVERIFY(form.Doc().Modified());
   }
 };
 

@@ -2,20 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "support/MapSettingsStore.h"
 
 namespace orb {
 namespace {
-
-class MapStore : public SettingsStore {
- public:
-  std::map<std::string, std::string> values;
-  std::string Read(const std::string& name) override {
-    auto it = values.find(name);
-    return it == values.end() ? std::string() : it->second;
-  }
-  void Write(const std::string& name, const std::string& value) override { values[name] = value; }
-};
 
 RadioImage WithType(const char* type) {
   RadioImage image;
@@ -64,7 +54,7 @@ TEST(BandLimits, DefaultsByMarketAreWrittenBack) {
   };
   for (const Case& c : cases) {
     RadioImage image = WithType(c.type);
-    MapStore store;
+    MapSettingsStore store;
     LoadBandLimits(image, store);
     for (int band = 0; band < 9; ++band) {
       EXPECT_EQ(image.GetBandLimitRecord(band), c.limits[band]) << c.type << " band " << band;
@@ -77,7 +67,7 @@ TEST(BandLimits, DefaultsByMarketAreWrittenBack) {
 TEST(BandLimits, StoredValuesSurviveAndWideOnlyBandsAreErasedWhenNotWideBand) {
   for (const char* type : {"1,2,0F,1,,1", "1,3,07,,,", "1,0,01,,,", "1,1,03,,,"}) {
     RadioImage image = WithType(type);
-    MapStore store;
+    MapSettingsStore store;
     store.values["Limit1"] = "00140,00150";
     store.values["Limit0"] = "00110,00120";
     LoadBandLimits(image, store);

@@ -6,19 +6,10 @@
 #include "serial/CommTypes.h"
 #include "serial/ECommError.h"
 #include "serial/PortDevice.h"
+#include "support/MapSettingsStore.h"
 
 namespace orb {
 namespace {
-
-class MapStore : public SettingsStore {
- public:
-  std::string Read(const std::string& name) override {
-    const auto it = values.find(name);
-    return it == values.end() ? std::string() : it->second;
-  }
-  void Write(const std::string& name, const std::string& value) override { values[name] = value; }
-  std::map<std::string, std::string> values;
-};
 
 struct ResolveCase {
   const char* portName;
@@ -30,7 +21,7 @@ class ResolvePortDeviceTest : public ::testing::TestWithParam<ResolveCase> {};
 
 TEST_P(ResolvePortDeviceTest, NameResolvesToDevice) {
   const ResolveCase& c = GetParam();
-  MapStore store;
+  MapSettingsStore store;
   if (*c.boundDevice2) store.values["Device2"] = c.boundDevice2;
   EXPECT_EQ(ResolvePortDevice(c.portName, store), c.device);
 }

@@ -16,6 +16,7 @@
 
 #include "image/SettingsStore.h"
 #include "serial/TKComm.h"
+#include "support/MapSettingsStore.h"
 
 using namespace orb;
 
@@ -23,16 +24,6 @@ namespace {
 
 constexpr char kOpenFailed[] = "CommOpen Error,invalid HANDLE:0xFFFFFFFF";
 constexpr char kNotStarted[] = "Have not started communications";
-
-class MapStore : public SettingsStore {
- public:
-  std::string Read(const std::string& name) override {
-    const auto it = values.find(name);
-    return it == values.end() ? std::string() : it->second;
-  }
-  void Write(const std::string& name, const std::string& value) override { values[name] = value; }
-  std::map<std::string, std::string> values;
-};
 
 // The test keeps its own slave descriptor open for the whole test, so the master side reads
 // cleanly while TKComm has the port closed.
@@ -121,6 +112,10 @@ termios LineSettings(int fd) {
 class TestTKComm : public QObject {
   Q_OBJECT
 
+ private:
+  // The tests name their ports by device path, so no binding of COM1..COM4 is read.
+  MapSettingsStore noSettings_;
+
  private slots:
   void defaultsAreThoseOfTheComponent();
   void openAndCloseStates();
@@ -145,7 +140,7 @@ class TestTKComm : public QObject {
 };
 
 void TestTKComm::defaultsAreThoseOfTheComponent() {
-  TKComm comm;
+  TKComm comm(noSettings_);
   QCOMPARE(comm.CommPort(), TCommPort::Com1);
   QCOMPARE(comm.PortName(), QStringLiteral("COM1"));
   QCOMPARE(comm.BaudRate(), TBaudRate::___9600bps);
@@ -170,7 +165,7 @@ void TestTKComm::defaultsAreThoseOfTheComponent() {
 void TestTKComm::openAndCloseStates() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   QSignalSpy events(&comm, &TKComm::OnCommEvent);
 
@@ -202,7 +197,7 @@ void TestTKComm::openAndCloseStates() {
 void TestTKComm::closedPortRefusesReadsAndWrites() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   char buffer[4] = {};
   for (int round = 0; round < 2; ++round) {  // never opened, then opened and closed again
@@ -219,7 +214,7 @@ void TestTKComm::closedPortRefusesReadsAndWrites() {
 void TestTKComm::writtenBytesReachTheLineUnchanged() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
   // Raw bytes: no CR/LF translation, 8-bit characters pass.
@@ -232,7 +227,7 @@ void TestTKComm::writtenBytesReachTheLineUnchanged() {
 void TestTKComm::writeMustBeSmallerThanFreeTransmitQueue() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());  // OutBuffSize 1024
   comm.OpenCommport();
   const std::string full(1024, 'A');
@@ -248,7 +243,7 @@ void TestTKComm::writeMustBeSmallerThanFreeTransmitQueue() {
 void TestTKComm::staleInputIsDroppedAtOpen() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   pty.Send("stale answer\r");
   comm.OpenCommport();
@@ -262,7 +257,7 @@ void TestTKComm::staleInputIsDroppedAtOpen() {
 void TestTKComm::heldBackOutputTimesOutAndIsDiscardedAtClose() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
   QCOMPARE(::tcflow(pty.Slave(), TCOOFF), 0);
@@ -286,7 +281,7 @@ void TestTKComm::heldBackOutputTimesOutAndIsDiscardedAtClose() {
 void TestTKComm::readWaitsForBytesThenTimesOut() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
 
@@ -307,7 +302,7 @@ void TestTKComm::readWaitsForBytesThenTimesOut() {
 void TestTKComm::charEventOnlyWhenCarriageReturnArrives() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
   QSignalSpy events(&comm, &TKComm::OnCommEvent);
@@ -332,7 +327,7 @@ void TestTKComm::charEventOnlyWhenCarriageReturnArrives() {
 void TestTKComm::rxEventOnlyAtThreshold() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   comm.SetPortName(pty.Path());
   comm.SetRxThreshold(8);
   comm.OpenCommport();
@@ -351,7 +346,7 @@ void TestTKComm::rxEventOnlyAtThreshold() {
 void TestTKComm::eventsAreNeverNestedInsideTheHandler() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
 
@@ -397,7 +392,7 @@ void TestTKComm::eventsAreNeverNestedInsideTheHandler() {
 void TestTKComm::closingStopsEvents() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
   QSignalSpy events(&comm, &TKComm::OnCommEvent);
@@ -418,7 +413,7 @@ void TestTKComm::closingStopsEvents() {
 void TestTKComm::openAppliesLineSettings() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.SetBaudRate(TBaudRate::__38400bps);
   comm.SetStopBits(TStopBits::_2bit);
@@ -459,7 +454,7 @@ void TestTKComm::lineSettingsChangeAnOpenPortAtOnce() {
 
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
   for (const Case& c : cases) {
@@ -478,10 +473,10 @@ void TestTKComm::lineSettingsChangeAnOpenPortAtOnce() {
 void TestTKComm::commPortSetWhileOpenDoesNotMoveThePort() {
   PseudoTerminal held;
   QVERIFY(held.Ok());
-  MapStore store;
+  MapSettingsStore store;
   store.values["Device3"] = held.Path().toStdString();
   store.values["Device1"] = "/dev/orb-q480-no-such-device";
-  TKComm comm(nullptr, &store);
+  TKComm comm(store);
   comm.SetCommPort(TCommPort::Com3);
   comm.OpenCommport();
 
@@ -504,7 +499,7 @@ void TestTKComm::checkCommportValid() {
   PseudoTerminal first;
   PseudoTerminal second;
   QVERIFY(first.Ok() && second.Ok());
-  TKComm holder;
+  TKComm holder(noSettings_);
   ConfigureForRadio(holder, first.Path());
   holder.OpenCommport();
 
@@ -514,7 +509,7 @@ void TestTKComm::checkCommportValid() {
   first.Send("DL\r");
   QCOMPARE(holder.ReadStringData(3), std::string("DL\r"));
 
-  TKComm other;
+  TKComm other(noSettings_);
   QVERIFY(!other.CheckCommportValid(first.Path()));  // held by another component
   QVERIFY(!other.CheckCommportValid(QStringLiteral("/dev/orb-q480-no-such-device")));
   QVERIFY(!other.CheckCommportValid(QString()));
@@ -535,17 +530,17 @@ void TestTKComm::checkCommportValid() {
 void TestTKComm::portHeldByAnotherComponentCannotBeOpened() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm holder;
+  TKComm holder(noSettings_);
   ConfigureForRadio(holder, pty.Path());
   holder.OpenCommport();
 
-  TKComm other;
+  TKComm other(noSettings_);
   ConfigureForRadio(other, pty.Path());
   QCOMPARE(ThrownText([&] { other.OpenCommport(); }), QString(kOpenFailed));
   QVERIFY(!other.GetPortStatus());
   QCOMPARE(other.CountInBuff(), -1);
 
-  TKComm missing;
+  TKComm missing(noSettings_);
   missing.SetPortName(QStringLiteral("/dev/orb-q480-no-such-device"));
   QCOMPARE(ThrownText([&] { missing.OpenCommport(); }), QString(kOpenFailed));
   QVERIFY(!missing.GetPortStatus());
@@ -558,9 +553,9 @@ void TestTKComm::portHeldByAnotherComponentCannotBeOpened() {
 void TestTKComm::comNamesResolveThroughSettings() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  MapStore store;
+  MapSettingsStore store;
   store.values["Device2"] = pty.Path().toStdString();
-  TKComm comm(nullptr, &store);
+  TKComm comm(store);
   comm.SetPortName(QStringLiteral("COM2"));
   QCOMPARE(comm.CommPort(), TCommPort::Com2);
   QVERIFY(comm.CheckCommportValid(QStringLiteral("COM2")));
@@ -570,7 +565,7 @@ void TestTKComm::comNamesResolveThroughSettings() {
   QVERIFY(comm.CheckCommportValid(QStringLiteral("com2")));
 
   // Held under its COM name, the device is in use for everybody else, by either name.
-  TKComm other(nullptr, &store);
+  TKComm other(store);
   QVERIFY(!other.CheckCommportValid(QStringLiteral("COM2")));
   QVERIFY(!other.CheckCommportValid(pty.Path()));
 }
@@ -578,7 +573,7 @@ void TestTKComm::comNamesResolveThroughSettings() {
 void TestTKComm::unpluggedDeviceIsReportedOnceAndClosed() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
   QSignalSpy errors(&comm, &TKComm::CommError);
@@ -602,7 +597,7 @@ void TestTKComm::unpluggedDeviceIsReportedOnceAndClosed() {
 void TestTKComm::unpluggedDeviceDuringReadThrows() {
   PseudoTerminal pty;
   QVERIFY(pty.Ok());
-  TKComm comm;
+  TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
   QSignalSpy errors(&comm, &TKComm::CommError);

@@ -22,6 +22,7 @@
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
+#include "support/MapSettingsStore.h"
 #include "transfer/TransferSession.h"
 
 using orb::RadioImage;
@@ -109,6 +110,9 @@ bool SameRecords(const RadioImage& a, const RadioImage& b, orb::RecordKind kind,
 class TransferSessionTest : public QObject {
   Q_OBJECT
 
+  // The tests name their ports by device path, so no binding of COM1..COM4 is read.
+  orb::MapSettingsStore noSettings_;
+
  private slots:
   void initTestCase() {
     QVERIFY(configHome_.isValid());
@@ -120,7 +124,7 @@ class TransferSessionTest : public QObject {
     QVERIFY(pty.Opened());
     pty.radio.Memory() = orb::DemoDocument(kUsa);
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     QSignalSpy progress(&session, &TransferSession::Progress);
     const Outcome outcome = Await(session, [&] {
       session.StartRead(image, TransferMode::All, pty.Port(), orb::TBaudRate::__57600bps);
@@ -149,7 +153,7 @@ class TransferSessionTest : public QObject {
     RadioOnPty pty({.typeString = kEuropeWide});
     QVERIFY(pty.Opened());
     const RadioImage document = orb::DemoDocument(kEuropeWide);
-    TransferSession session;
+    TransferSession session(noSettings_);
     const Outcome outcome = Await(session, [&] {
       session.StartWrite(document, TransferMode::All, pty.Port(), orb::TBaudRate::___9600bps);
     });
@@ -174,7 +178,7 @@ class TransferSessionTest : public QObject {
     QVERIFY(pty.Opened());
     const RadioImage document = orb::DemoDocument(kGeneral);
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     QVERIFY(Await(session, [&] {
               session.StartWrite(document, TransferMode::Memory, pty.Port(),
                                  orb::TBaudRate::___9600bps);
@@ -194,7 +198,7 @@ class TransferSessionTest : public QObject {
     RadioOnPty pty({.typeString = kGeneral, .muteAfter = 30});
     QVERIFY(pty.Opened());
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     const Outcome outcome = Await(session, [&] {
       session.StartRead(image, TransferMode::All, pty.Port(), orb::TBaudRate::___9600bps);
     });
@@ -203,7 +207,7 @@ class TransferSessionTest : public QObject {
     QCOMPARE(outcome.message, QString("Communication timeout error."));
     QCOMPARE(session.CommandCount(), 31L);
     // The port is free again.
-    orb::TKComm probe;
+    orb::TKComm probe(noSettings_);
     QVERIFY(probe.CheckCommportValid(pty.Port()));
   }
 
@@ -211,7 +215,7 @@ class TransferSessionTest : public QObject {
     RadioOnPty pty({.typeString = kGeneral, .id = "XR-Q470"});
     QVERIFY(pty.Opened());
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     const Outcome outcome = Await(session, [&] {
       session.StartRead(image, TransferMode::Menu, pty.Port(), orb::TBaudRate::___9600bps);
     });
@@ -226,7 +230,7 @@ class TransferSessionTest : public QObject {
     QVERIFY(pty.Opened());
     const RadioImage before = pty.radio.Memory();
     const RadioImage document = orb::DemoDocument(kGeneral);
-    TransferSession session;
+    TransferSession session(noSettings_);
     const Outcome outcome = Await(session, [&] {
       session.StartWrite(document, TransferMode::All, pty.Port(), orb::TBaudRate::___9600bps);
     });
@@ -248,7 +252,7 @@ class TransferSessionTest : public QObject {
     QVERIFY(pty.Opened());
     pty.radio.Memory().SetRadioMenuItem(23, "2");
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     const Outcome outcome = Await(session, [&] {
       session.StartRead(image, TransferMode::Menu, pty.Port(), orb::TBaudRate::___9600bps);
     });
@@ -269,7 +273,7 @@ class TransferSessionTest : public QObject {
     QVERIFY(pty.Opened());
     pty.radio.Memory() = orb::DemoDocument(kUsa);
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     // Cancel while a command waits for its answer.
     long sentAtCancel = -1;
     bool scheduled = false;
@@ -288,7 +292,7 @@ class TransferSessionTest : public QObject {
     QCOMPARE(outcome.failure, Failure::Cancelled);
     QCOMPARE(session.CommandCount(), sentAtCancel);
     QVERIFY(!session.IsRunning());
-    orb::TKComm probe;
+    orb::TKComm probe(noSettings_);
     QVERIFY(probe.CheckCommportValid(pty.Port()));
     pty.Stop();
     QCOMPARE(pty.radio.CommandCount(), sentAtCancel);
@@ -299,7 +303,7 @@ class TransferSessionTest : public QObject {
       RadioOnPty pty({.typeString = kUsa, .garbageAfter = from});
       QVERIFY(pty.Opened());
       RadioImage image;
-      TransferSession session;
+      TransferSession session(noSettings_);
       const Outcome outcome = Await(session, [&] {
         session.StartRead(image, TransferMode::All, pty.Port(), orb::TBaudRate::___9600bps);
       });
@@ -316,7 +320,7 @@ class TransferSessionTest : public QObject {
     auto pty = std::make_unique<RadioOnPty>(orb::SimulatedRadioOptions{.typeString = kUsa});
     QVERIFY(pty->Opened());
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     connect(&session, &TransferSession::Progress, this, [&](int position, int) {
       if (position >= 50 && pty) QTimer::singleShot(0, this, [&] { pty.reset(); });
     });
@@ -336,7 +340,7 @@ class TransferSessionTest : public QObject {
 
   void missingPortIsReportedAsUnusable() {
     RadioImage image;
-    TransferSession session;
+    TransferSession session(noSettings_);
     const Outcome outcome = Await(session, [&] {
       session.StartRead(image, TransferMode::All, "/dev/orb-no-such-port",
                         orb::TBaudRate::___9600bps);

@@ -16,7 +16,7 @@
 #include <QToolBar>
 
 #include "image/FrequencyRules.h"
-#include "ui/MainFormHarness.h"
+#include "support/MainFormHarness.h"
 #include "ui/main/TStringGrid.h"
 
 using namespace orb;
@@ -83,7 +83,7 @@ class MainViewsTest : public QObject {
   void memoryGridShowsTheChannels() {
     MainFormHarness h;
     TMainForm& form = StartWith(h, kUsaType);
-    TStringGrid* grid = form.StringGrid1;
+    TStringGrid* grid = form.Memory().StringGrid1;
     QCOMPARE(grid->RowCount(), 221);
     QCOMPARE(grid->Cell(1, 0), QStringLiteral(" ch."));
     QCOMPARE(grid->Cell(2, 0), QStringLiteral(" RX Frequency"));
@@ -101,8 +101,8 @@ class MainViewsTest : public QObject {
     QCOMPARE(grid->Cell(0, 201), QString());
     QCOMPARE(grid->Cell(2, 201), QStringLiteral("144.000"));
     QCOMPARE(grid->Cell(3, 201), QStringLiteral("Edge"));
-    QCOMPARE(form.StringGrid4->Cell(1, 1), QStringLiteral("0"));
-    QCOMPARE(form.StringGrid4->Cell(1, 10), QStringLiteral("9"));
+    QCOMPARE(form.Memory().StringGrid4->Cell(1, 1), QStringLiteral("0"));
+    QCOMPARE(form.Memory().StringGrid4->Cell(1, 10), QStringLiteral("9"));
   }
 
   void gridsShowWholeRowsAndFillTheirWidth() {
@@ -110,10 +110,10 @@ class MainViewsTest : public QObject {
     TMainForm& form = h.Start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const std::pair<TStringGrid*, int> grids[] = {{form.StringGrid1, 15},
-                                                  {form.StringGrid2, 3},
-                                                  {form.StringGrid3, 3},
-                                                  {form.StringGrid4, 5}};
+    const std::pair<TStringGrid*, int> grids[] = {{form.Memory().StringGrid1, 15},
+                                                  {form.Memory().StringGrid2, 3},
+                                                  {form.Memory().StringGrid3, 3},
+                                                  {form.Memory().StringGrid4, 5}};
     for (const auto& [grid, rows] : grids) {
       QCOMPARE(grid->height() - 2 * grid->frameWidth(), rows * grid->RowHeight());
       QCOMPARE(grid->horizontalHeader()->height(), grid->RowHeight());
@@ -142,18 +142,18 @@ class MainViewsTest : public QObject {
     QFETCH(QStringList, callBands);
     MainFormHarness h;
     TMainForm& form = StartWith(h, type.toLatin1().constData());
-    QCOMPARE(Column(form.StringGrid2, 1), vfoBands);
-    QCOMPARE(Column(form.StringGrid3, 1), callBands);
+    QCOMPARE(Column(form.Memory().StringGrid2, 1), vfoBands);
+    QCOMPARE(Column(form.Memory().StringGrid3, 1), callBands);
     // Each band row shows the frequency of its own band's factory VFO.
-    const QStringList frequencies = Column(form.StringGrid2, 2);
+    const QStringList frequencies = Column(form.Memory().StringGrid2, 2);
     QCOMPARE(frequencies.size(), vfoBands.size());
     for (int i = 0; i < vfoBands.size(); ++i) {
       const int band = BandClass(vfoBands[i].toStdString(), vfoBands.size() == 9);
       QCOMPARE(frequencies[i], QString::fromStdString(FrequencyDisplayText(
-                                   form.Image().GetRecordField(RecordKind::Vfo, band, 1))));
+                                   form.Doc().Image().GetRecordField(RecordKind::Vfo, band, 1))));
       QVERIFY(!frequencies[i].isEmpty());
     }
-    QCOMPARE(Column(form.StringGrid3, 2)[1].left(1), QStringLiteral("4"));
+    QCOMPARE(Column(form.Memory().StringGrid3, 2)[1].left(1), QStringLiteral("4"));
   }
 
   void statusBarDescribesTheCurrentRow() {
@@ -170,38 +170,38 @@ class MainViewsTest : public QObject {
         {"", "-7.6", "DCS : 025", ""},
     };
     for (int row = 1; row <= 4; ++row) {
-      ClickRow(form.StringGrid1, row);
+      ClickRow(form.Memory().StringGrid1, row);
       QCOMPARE(Panels(form), memoryRows[row - 1]);
     }
-    QVERIFY(form.ActiveGrid() == GridKind::Memory);
+    QVERIFY(form.Memory().ActiveGrid() == GridKind::Memory);
 
     // The S144MHz row is band 2 wherever it stands; its programmable VFO is the band's range.
-    ClickRow(form.StringGrid2, 3);
-    QVERIFY(form.ActiveGrid() == GridKind::Vfo);
-    QCOMPARE(form.CurrentSlot(GridKind::Vfo), 2);
+    ClickRow(form.Memory().StringGrid2, 3);
+    QVERIFY(form.Memory().ActiveGrid() == GridKind::Vfo);
+    QCOMPARE(form.Memory().CurrentSlot(GridKind::Vfo), 2);
     QCOMPARE(form.StatusPanelText(3), QStringLiteral("Programmable VFO : 144-174"));
 
-    ClickRow(form.StringGrid3, 2);
-    QVERIFY(form.ActiveGrid() == GridKind::Call);
+    ClickRow(form.Memory().StringGrid3, 2);
+    QVERIFY(form.Memory().ActiveGrid() == GridKind::Call);
     QCOMPARE(form.StatusPanelText(3), QString());
 
-    form.Image().SetDtmfRecord(2, "02,1234,Home,Base");
+    form.Doc().Image().SetDtmfRecord(2, "02,1234,Home,Base");
     form.RefreshImageViews();
-    ClickRow(form.StringGrid4, 3);
-    QVERIFY(form.ActiveGrid() == GridKind::Dtmf);
+    ClickRow(form.Memory().StringGrid4, 3);
+    QVERIFY(form.Memory().ActiveGrid() == GridKind::Dtmf);
     QCOMPARE(Panels(form), (QStringList{"Name : Home,Base", "", "", ""}));
-    QCOMPARE(form.StringGrid4->Cell(2, 3), QStringLiteral("1234"));
+    QCOMPARE(form.Memory().StringGrid4->Cell(2, 3), QStringLiteral("1234"));
 
     // The active grid's frame caption alone is bold.
-    QVERIFY(form.DtmfGroup->font().bold());
-    QVERIFY(!form.MemoryGroup->font().bold());
-    QVERIFY(!form.StringGrid4->font().bold());
+    QVERIFY(form.Memory().DtmfGroup->font().bold());
+    QVERIFY(!form.Memory().MemoryGroup->font().bold());
+    QVERIFY(!form.Memory().StringGrid4->font().bold());
   }
 
   void switchingPagesClearsAndRebuildsTheStatusBar() {
     MainFormHarness h;
     TMainForm& form = StartWith(h, kUsaType);
-    form.StringGrid1->SetRow(2);
+    form.Memory().StringGrid1->SetRow(2);
     form.UpdateStatusBar();
     const QStringList shown = Panels(form);
     QCOMPARE(shown[1], QStringLiteral("+ R"));
@@ -210,38 +210,38 @@ class MainViewsTest : public QObject {
     form.PageControl1->addTab(other, QStringLiteral("Other"));
     form.PageControl1->setCurrentWidget(other);
     QCOMPARE(Panels(form), (QStringList{"", "", "", ""}));
-    QVERIFY(!form.EditMenu->menuAction()->isEnabled());
-    QVERIFY(!form.CutButton->isEnabled());
+    QVERIFY(!form.Actions().EditMenu->menuAction()->isEnabled());
+    QVERIFY(!form.Actions().Cut->isEnabled());
     form.UpdateStatusBar();
     QCOMPARE(Panels(form), (QStringList{"", "", "", ""}));
 
-    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    form.PageControl1->setCurrentWidget(&form.Memory());
     QCOMPARE(Panels(form), shown);
-    QVERIFY(form.EditMenu->menuAction()->isEnabled());
+    QVERIFY(form.Actions().EditMenu->menuAction()->isEnabled());
   }
 
   void showingTheDocumentIsNoEditButTypingACommentIs() {
     MainFormHarness h;
     TMainForm& form = StartWith(h, kUsaType);
-    QVERIFY(!form.ModifiedFlag());
+    QVERIFY(!form.Doc().Modified());
     form.RefreshImageViews();
-    QVERIFY(!form.ModifiedFlag());
+    QVERIFY(!form.Doc().Modified());
 
-    QCOMPARE(form.Edit1->maxLength(), 50);
-    form.Edit1->selectAll();
-    QTest::keyClicks(form.Edit1, QString(60, 'x'));
-    QCOMPARE(form.Edit1->text(), QString(50, 'x'));
-    QVERIFY(form.ModifiedFlag());
-    QCOMPARE(form.Comment(), std::string(50, 'x'));
+    QCOMPARE(form.CommentField().Edit1->maxLength(), 50);
+    form.CommentField().Edit1->selectAll();
+    QTest::keyClicks(form.CommentField().Edit1, QString(60, 'x'));
+    QCOMPARE(form.CommentField().Edit1->text(), QString(50, 'x'));
+    QVERIFY(form.Doc().Modified());
+    QCOMPARE(form.Doc().Comment(), std::string(50, 'x'));
 
     // A character the radio's character set lacks is refused; Windows-1252 has the euro sign.
-    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
-    TypeText(form.Edit1, QString::fromUtf8("\xe3\x81\x82"));  // hiragana A
-    QCOMPARE(form.Edit1->text(), QString(49, 'x'));
-    form.Edit1->insert(QStringLiteral("\n"));  // as a paste of a line end would
-    QCOMPARE(form.Edit1->text(), QString(49, 'x'));
-    TypeText(form.Edit1, QString::fromUtf8("\xe2\x82\xac"));
-    QCOMPARE(form.Comment(), std::string(49, 'x') + "\x80");
+    QTest::keyClick(form.CommentField().Edit1, Qt::Key_Backspace);
+    TypeText(form.CommentField().Edit1, QString::fromUtf8("\xe3\x81\x82"));  // hiragana A
+    QCOMPARE(form.CommentField().Edit1->text(), QString(49, 'x'));
+    form.CommentField().Edit1->insert(QStringLiteral("\n"));  // as a paste of a line end would
+    QCOMPARE(form.CommentField().Edit1->text(), QString(49, 'x'));
+    TypeText(form.CommentField().Edit1, QString::fromUtf8("\xe2\x82\xac"));
+    QCOMPARE(form.Doc().Comment(), std::string(49, 'x') + "\x80");
   }
 
   void aCommentWithCharactersThatCannotBeTypedStaysEditable() {
@@ -253,22 +253,22 @@ class MainViewsTest : public QObject {
     TMainForm& form = h.Start();
     h.dialogs.openAnswers << path;
     QVERIFY(form.FileOpen());
-    QCOMPARE(form.Edit1->text(), QString::fromUtf8("a\tb\xef\xbf\xbd"));
+    QCOMPARE(form.CommentField().Edit1->text(), QString::fromUtf8("a\tb\xef\xbf\xbd"));
 
-    form.Edit1->end(false);
-    QTest::keyClicks(form.Edit1, QStringLiteral("cd"));
-    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
-    form.Edit1->home(false);
-    QTest::keyClick(form.Edit1, Qt::Key_Delete);
-    QCOMPARE(form.Edit1->text(), QString::fromUtf8("\tb\xef\xbf\xbd"
-                                                   "c"));
-    QCOMPARE(form.Comment(), std::string("\tb\x81"
-                                         "c"));
-    QVERIFY(form.ModifiedFlag());
+    form.CommentField().Edit1->end(false);
+    QTest::keyClicks(form.CommentField().Edit1, QStringLiteral("cd"));
+    QTest::keyClick(form.CommentField().Edit1, Qt::Key_Backspace);
+    form.CommentField().Edit1->home(false);
+    QTest::keyClick(form.CommentField().Edit1, Qt::Key_Delete);
+    QCOMPARE(form.CommentField().Edit1->text(), QString::fromUtf8("\tb\xef\xbf\xbd"
+                                                                  "c"));
+    QCOMPARE(form.Doc().Comment(), std::string("\tb\x81"
+                                               "c"));
+    QVERIFY(form.Doc().Modified());
     // New control characters are still refused.
-    form.Edit1->insert(QStringLiteral("\n"));
-    QCOMPARE(form.Comment(), std::string("\tb\x81"
-                                         "c"));
+    form.CommentField().Edit1->insert(QStringLiteral("\n"));
+    QCOMPARE(form.Doc().Comment(), std::string("\tb\x81"
+                                               "c"));
 
     h.dialogs.saveAnswers << path;
     QVERIFY(form.FileSaveAs());
@@ -287,17 +287,18 @@ class MainViewsTest : public QObject {
     TMainForm& form = h.Start();
     h.dialogs.openAnswers << path;
     QVERIFY(form.FileOpen());
-    QCOMPARE(form.StringGrid1->Cell(3, 7),
+    QCOMPARE(form.Memory().StringGrid1->Cell(3, 7),
              QString::fromUtf8("\xef\xbd\xb1\xef\xbd\xb2\xef\xbd\xb3"));
-    QCOMPARE(form.Edit1->text(), QString::fromUtf8("\xef\xbd\xb6\xef\xbd\xb7"));
-    QCOMPARE(QFontInfo(form.StringGrid1->font()).family(), QStringLiteral("IPAPMincho"));
-    QCOMPARE(QFontInfo(form.Edit1->font()).family(), QStringLiteral("IPAPMincho"));
+    QCOMPARE(form.CommentField().Edit1->text(), QString::fromUtf8("\xef\xbd\xb6\xef\xbd\xb7"));
+    QCOMPARE(QFontInfo(form.Memory().StringGrid1->font()).family(), QStringLiteral("IPAPMincho"));
+    QCOMPARE(QFontInfo(form.CommentField().Edit1->font()).family(), QStringLiteral("IPAPMincho"));
 
     MainFormHarness western;
     StoreSetting("Type", QString::fromLatin1(kEuropeType));
     TMainForm& europe = western.Start();
-    QCOMPARE(QFontInfo(europe.StringGrid1->font()).family(), QStringLiteral("Liberation Serif"));
-    QCOMPARE(QFontInfo(europe.StatusPanels[0]->font()).family(),
+    QCOMPARE(QFontInfo(europe.Memory().StringGrid1->font()).family(),
+             QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(europe.findChild<QLabel*>(QStringLiteral("StatusPanel0"))->font()).family(),
              QStringLiteral("Liberation Serif"));
   }
 
@@ -306,7 +307,7 @@ class MainViewsTest : public QObject {
     TMainForm& form = StartWith(h, kUsaType);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    TStringGrid* grid = form.StringGrid1;
+    TStringGrid* grid = form.Memory().StringGrid1;
     grid->scrollTo(grid->model()->index(49, 0), QAbstractItemView::PositionAtTop);
     QCOMPARE(grid->TopRow(), 50);
 
@@ -327,7 +328,7 @@ class MainViewsTest : public QObject {
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(40, y),
                            grid->viewport()->mapToGlobal(QPoint(40, y)));
     QApplication::sendEvent(grid->viewport(), &menu);
-    QCOMPARE(popups, QList<QWidget*>{form.PopupMenu1});
+    QCOMPARE(popups, QList<QWidget*>{form.Actions().PopupMenu1});
     QCOMPARE(grid->Row(), 52);
 
     // The header band selects the first visible data row.
@@ -346,23 +347,23 @@ class MainViewsTest : public QObject {
       bool enabled;
     };
     const Item items[] = {
-        {form.NewItem, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), true},
-        {form.OpenItem, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
-        {form.SaveItem, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), true},
-        {form.SaveAsItem, "Save &As...", {}, true},
-        {form.PrintItem, "&Print...", {}, false},
-        {form.ExitItem, "E&xit", {}, true},
-        {form.ReadAllItem, "&All", {}, false},
-        {form.WriteMenuItem, "M&enu", {}, false},
-        {form.PortItems[0], "Com&1", {}, true},
-        {form.SpeedItems[3], "&57600bps", {}, true},
-        {form.CutItem, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), false},
-        {form.CopyItem, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
-        {form.PasteItem, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
-        {form.DeleteItem, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete), false},
-        {form.SortItem, "Memory channel &Sort...", {}, false},
-        {form.HelpTopicsItem, "&Help Topics", {}, true},
-        {form.AboutItem, "&About...", {}, true},
+        {form.Actions().New, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), true},
+        {form.Actions().Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+        {form.Actions().Save, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {form.Actions().SaveAs, "Save &As...", {}, true},
+        {form.Actions().Print, "&Print...", {}, false},
+        {form.Actions().Exit, "E&xit", {}, true},
+        {form.Actions().ReadAll, "&All", {}, false},
+        {form.Actions().WriteMenuItems, "M&enu", {}, false},
+        {form.Actions().PortItems[0], "Com&1", {}, true},
+        {form.Actions().SpeedItems[3], "&57600bps", {}, true},
+        {form.Actions().Cut, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), false},
+        {form.Actions().Copy, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false},
+        {form.Actions().Paste, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false},
+        {form.Actions().Delete, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete), false},
+        {form.Actions().Sort, "Memory channel &Sort...", {}, false},
+        {form.Actions().HelpTopics, "&Help Topics", {}, true},
+        {form.Actions().About, "&About...", {}, true},
     };
     for (const Item& item : items) {
       QCOMPARE(item.action->text(), QString::fromLatin1(item.caption));
@@ -373,7 +374,7 @@ class MainViewsTest : public QObject {
     for (QAction* a : form.menuBar()->actions()) menus << a->text();
     QCOMPARE(menus, (QStringList{"&File", "&Radio", "&Edit", "&Help"}));
     QStringList hints;
-    for (QAction* a : form.ToolBar1->actions())
+    for (QAction* a : form.Actions().ToolBar1->actions())
       if (!a->isSeparator()) hints << a->toolTip();
     QCOMPARE(hints, (QStringList{"New", "Open", "Save", "Print", "Read", "Write", "Cut", "Copy",
                                  "Paste"}));

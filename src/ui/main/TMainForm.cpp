@@ -1,21 +1,19 @@
 #include "ui/main/TMainForm.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSignalBlocker>
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/DocumentNames.h"
-#include "app/StartupSettings.h"
+#include "document/Document.h"
+#include "document/StartupSettings.h"
 #include "image/FactoryDefaults.h"
-#include "image/MarketType.h"
-#include "image/TextCodec.h"
-#include "ui/main/CodecValidator.h"
-#include "ui/main/EditedText.h"
+#include "ui/main/CommentBox.h"
+#include "ui/main/MainStatusBar.h"
+#include "ui/main/MemoryPage.h"
 #include "ui/main/ProgramFonts.h"
+#include "ui/main/StatusBarTexts.h"
 #include "ui/main/TStringGrid.h"
 
 namespace orb {
@@ -24,19 +22,17 @@ namespace {
 // The client area of the window, which cannot be resized.
 constexpr int kClientWidth = 581;
 constexpr int kClientHeight = 452;
-constexpr int kCommentLength = 50;
 
 }  // namespace
 
-TMainForm::TMainForm(MainFormServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+TMainForm::TMainForm(Document& document, MainFormServices services, QWidget* parent)
+    : QMainWindow(parent), document_(document), services_(std::move(services)), views_(document) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-  CreateMenus();
-  CreateToolBar();
+  actions_.Create(this);
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
@@ -46,45 +42,61 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFocusPolicy(Qt::StrongFocus);
   column->addWidget(PageControl1, 1);
-  auto* commentRow = new QHBoxLayout;
-  CommentLabel = new QLabel(QStringLiteral("Comment"), central);
-  Edit1 = new QLineEdit(central);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setMaxLength(kCommentLength);
-  Edit1->setValidator(new CodecValidator([this] { return MarketCode(image_); },
-                                         [this] { return comment_; }, Edit1));
-  CommentLabel->setBuddy(Edit1);
-  commentRow->addWidget(CommentLabel);
-  commentRow->addWidget(Edit1, 1);
-  column->addLayout(commentRow);
+  commentBox_ = new CommentBox(views_, central);
+  column->addWidget(commentBox_);
   setCentralWidget(central);
-  // Every change of the text counts (typing, paste, undo); the refresh blocks the signal.
-  connect(Edit1, &QLineEdit::textChanged, this, &TMainForm::Edit1Change);
 
-  CreateMemoryPage();
-  // The settings pages ("Radio menu 1", "Radio menu 2", the packet pages, "SSTV menu") are
-  // added to PageControl1 after the Memory page.
+  memoryPage_ = new MemoryPage;
+  memoryPage_->SetPopupMenus(actions_.PopupMenu1, actions_.PopupMenu2);
+  PageControl1->addTab(memoryPage_, QStringLiteral("Memory"));
+  connect(memoryPage_, &MemoryPage::SelectionChanged, this, [this] {
+    UpdateEditCommands();
+    UpdateStatusBar();
+  });
   connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
-  CreateStatusBar();
+  statusBar_ = std::make_unique<MainStatusBar>(statusBar());
   setFixedSize(kClientWidth, kClientHeight);
 
-  documentName_ = kUntitled;
+  views_.Add(memoryPage_);
+  views_.Add(commentBox_);
+  // The status bar describes what the other views show, so it comes last; pages go before it.
+  views_.Add(this);
+  ConnectCommands();
+
   UpdateCaption();
   LoadSettings();
-  LoadFactoryDefaults(image_);
+  LoadFactoryDefaults(document_.Image());
   ApplyMarketType();
-  LabelRows();
   RefreshImageViews();
-  ActivateGrid(GridKind::Memory);
-  StringGrid1->setFocus();
-  SetModifiedFlag(false);
+  memoryPage_->ActivateGrid(GridKind::Memory);
+  memoryPage_->StringGrid1->setFocus();
+  document_.SetModified(false);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The pages go first, while the window they belong to is still whole; nothing they signal on
+  // the way out reaches it.
+  PageControl1->disconnect(this);
+  memoryPage_->disconnect(this);
+  delete takeCentralWidget();
+}
+
+void TMainForm::AddPage(QWidget* page, const QString& caption, DocumentView* view) {
+  PageControl1->addTab(page, caption);
+  if (!view) return;
+  // Before the window's own view, which must stay last.
+  views_.Remove(this);
+  views_.Add(view);
+  views_.Add(this);
+  const bool modified = document_.Modified();
+  view->ApplyMarketType(document_);
+  view->ShowDocument(document_);
+  document_.SetModified(modified);
+}
 
 void TMainForm::LoadSettings() {
   const StartupSettings settings = LoadStartupSettings(
-      *services_.settings, image_, services_.currentFolder, services_.askMarketType);
+      *services_.settings, document_.Image(), services_.currentFolder, services_.askMarketType);
   dialogFolder_ = settings.path;
   commPort_ = settings.commPort;
   commSpeed_ = settings.commSpeed;
@@ -93,46 +105,72 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::ApplyMarketType() {
-  const char market = MarketCode(image_);
-  const QFont font = DocumentFont(market);
-  SetGridFonts(font);
-  for (QLabel* panel : StatusPanels) panel->setFont(font);
-  Edit1->setFont(font);
-  StringGrid2->SetRowCount(static_cast<int>(VfoGridBands(image_).size()) + 1);
-  // The settings pages show, hide and fill their market-dependent controls here as well.
+  views_.ApplyMarketTypeAll();
 }
 
-void TMainForm::UpdateCaption(bool fromRadio) {
-  setWindowTitle(QString::fromStdString(WindowCaption(documentName_, fromRadio)));
+void TMainForm::ApplyMarketType(const Document& document) {
+  statusBar_->SetFont(DocumentFont(document.MarketCode()));
 }
 
-QString TMainForm::ToScreenText(std::string_view bytes) const {
-  return QString::fromStdString(BytesToUtf8(bytes, MarketCode(image_)));
+void TMainForm::ShowDocument(const Document& /*document*/) {
+  UpdateStatusBar();
 }
 
-std::optional<std::string> TMainForm::FromScreenText(const QString& text) const {
-  return Utf8ToBytes(text.toStdString(), MarketCode(image_));
+void TMainForm::RefreshImageViews() {
+  views_.RefreshAll();
 }
 
-void TMainForm::ShowComment() {
-  const QString text = ToScreenText(comment_);
-  // A longer comment from a file is shown and kept whole; typing stays within the limit.
-  Edit1->setMaxLength(std::max<int>(kCommentLength, static_cast<int>(text.size())));
-  const QSignalBlocker block(Edit1);
-  Edit1->setText(text);
+void TMainForm::UpdateCaption() {
+  setWindowTitle(QString::fromStdString(document_.Caption()));
 }
 
-void TMainForm::Edit1Change(const QString& text) {
-  if (std::optional<std::string> bytes =
-          EditedBytes(comment_, text.toStdString(), MarketCode(image_))) {
-    comment_ = std::move(*bytes);
-  } else {
-    // A change the validator did not see (an undo, say) that the document cannot hold: the box
-    // goes back to the document's comment.
-    ShowComment();
-    return;
-  }
-  SetModifiedFlag(true);
+bool TMainForm::MemoryPageActive() const {
+  return PageControl1->currentWidget() == memoryPage_;
+}
+
+QString TMainForm::StatusPanelText(int panel) const {
+  return statusBar_->PanelText(panel);
+}
+
+void TMainForm::UpdateStatusBar() {
+  if (!MemoryPageActive()) return;
+  const GridKind grid = memoryPage_->ActiveGrid();
+  statusBar_->Show(StatusBarPanels(document_.Image(), grid, memoryPage_->CurrentSlot(grid)),
+                   document_.MarketCode());
+}
+
+void TMainForm::PageControl1Change() {
+  UpdateEditCommands();
+  if (MemoryPageActive())
+    UpdateStatusBar();
+  else
+    statusBar_->Clear();
+}
+
+void TMainForm::SetCommandAvailable(MainCommand command, bool available) {
+  commandInputs_.available[static_cast<int>(command)] = available;
+  UpdateEditCommands();
+}
+
+void TMainForm::UpdateEditCommands() {
+  commandInputs_.memoryPageActive = MemoryPageActive();
+  commandInputs_.activeGrid = memoryPage_->ActiveGrid();
+  commandInputs_.pasteFits =
+      commandInputs_.memoryPageActive && commandInputs_.Has(MainCommand::Clipboard) && pasteFits_
+          ? pasteFits_()
+          : false;
+  const EditCommandState state = ComputeEditCommands(commandInputs_);
+  actions_.EditMenu->menuAction()->setEnabled(state.editMenu);
+  actions_.Cut->setEnabled(state.cut);
+  actions_.Delete->setEnabled(state.cut);
+  actions_.Copy->setEnabled(state.copy);
+  actions_.Paste->setEnabled(state.paste);
+  actions_.Sort->setEnabled(state.sort);
+  actions_.Print->setEnabled(state.print);
+  for (QAction* a : {actions_.ReadAll, actions_.ReadMemory, actions_.ReadMenuItems})
+    a->setEnabled(state.read);
+  for (QAction* a : {actions_.WriteAll, actions_.WriteMemory, actions_.WriteMenuItems})
+    a->setEnabled(state.write);
 }
 
 }  // namespace orb

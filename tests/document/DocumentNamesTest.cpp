@@ -1,4 +1,4 @@
-#include "app/DocumentNames.h"
+#include "document/DocumentNames.h"
 
 #include <gtest/gtest.h>
 

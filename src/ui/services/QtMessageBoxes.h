@@ -2,7 +2,7 @@
 // The program's message boxes: QMessageBox with the program title as caption. This is the only
 // place that creates a QMessageBox.
 
-#include "app/MessageBoxes.h"
+#include "ui/services/MessageBoxes.h"
 
 namespace orb {
 

@@ -12,11 +12,15 @@
 #include <set>
 #include <string>
 
-#include "app/QtSettingsStore.h"
-#include "app/ScriptedFileDialogs.h"
-#include "app/ScriptedMessageBoxes.h"
+#include "document/Document.h"
 #include "file/ConfigFile.h"
 #include "image/FactoryDefaults.h"
+#include "settings/QtSettingsStore.h"
+#include "support/ScriptedFileDialogs.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "ui/main/CommentBox.h"
+#include "ui/main/MainActions.h"
+#include "ui/main/MemoryPage.h"
 #include "ui/main/TMainForm.h"
 
 namespace orb::test {
@@ -76,6 +80,7 @@ struct MainFormHarness {
   std::set<std::string> usablePorts = {"COM1", "COM2", "COM3", "COM4"};
   std::vector<std::string> portsTested;
   std::string currentFolder = "/tmp";
+  Document document;
   std::unique_ptr<TMainForm> form;
 
   TMainForm& Start() {
@@ -92,7 +97,7 @@ struct MainFormHarness {
       portsTested.push_back(name);
       return usablePorts.count(name) != 0;
     };
-    form = std::make_unique<TMainForm>(services);
+    form = std::make_unique<TMainForm>(document, services);
     return *form;
   }
 };

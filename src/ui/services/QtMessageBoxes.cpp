@@ -1,4 +1,4 @@
-#include "app/QtMessageBoxes.h"
+#include "ui/services/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

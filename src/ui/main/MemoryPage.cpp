@@ -1,13 +1,16 @@
-// The Memory page: four read-only grids of the document's channels.
+#include "ui/main/MemoryPage.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <utility>
 
+#include "document/Document.h"
 #include "image/MarketType.h"
-#include "ui/main/TMainForm.h"
+#include "ui/main/ProgramFonts.h"
+#include "ui/main/ScreenText.h"
 #include "ui/main/TStringGrid.h"
 
 namespace orb {
@@ -34,19 +37,17 @@ TStringGrid* NewGrid(int cols, int rows, const char* name, const QStringList& he
 
 }  // namespace
 
-void TMainForm::CreateMemoryPage() {
-  TabSheet1 = new QWidget;
-  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-  PageControl1->addTab(TabSheet1, QStringLiteral("Memory"));
+MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TabSheet1"));
   CreateGrids();
 
-  auto* row = new QHBoxLayout(TabSheet1);
+  auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 2, 4, 2);
   row->setSpacing(6);
-  MemoryGroup = Frame("Memory channel", "MemoryGroup", StringGrid1, TabSheet1);
-  VfoGroup = Frame("VFO", "VfoGroup", StringGrid2, TabSheet1);
-  CallGroup = Frame("CALL channel", "CallGroup", StringGrid3, TabSheet1);
-  DtmfGroup = Frame("DTMF memory", "DtmfGroup", StringGrid4, TabSheet1);
+  MemoryGroup = Frame("Memory channel", "MemoryGroup", StringGrid1, this);
+  VfoGroup = Frame("VFO", "VfoGroup", StringGrid2, this);
+  CallGroup = Frame("CALL channel", "CallGroup", StringGrid3, this);
+  DtmfGroup = Frame("DTMF memory", "DtmfGroup", StringGrid4, this);
   MemoryGroup->setFixedWidth(262);
   row->addWidget(MemoryGroup, 0, Qt::AlignTop);
   auto* right = new QVBoxLayout;
@@ -56,9 +57,10 @@ void TMainForm::CreateMemoryPage() {
   right->addWidget(DtmfGroup);
   right->addStretch(1);
   row->addLayout(right, 1);
+  ActivateGrid(GridKind::Memory);
 }
 
-void TMainForm::CreateGrids() {
+void MemoryPage::CreateGrids() {
   StringGrid1 = NewGrid(4, kMemoryGridRows + 1, "StringGrid1",
                         {QString(), QStringLiteral(" ch."), QStringLiteral(" RX Frequency"),
                          QStringLiteral(" Name")});
@@ -81,16 +83,8 @@ void TMainForm::CreateGrids() {
   StringGrid3->FitRows(3, 3 * 18 + 2);
   StringGrid4->FitRows(5, 5 * 18 + 2);
 
-  for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3, StringGrid4}) grid->SetRow(1);
-
-  StringGrid1->SetPopupMenu(PopupMenu1);
-  StringGrid4->SetPopupMenu(PopupMenu1);
-  StringGrid2->SetPopupMenu(PopupMenu2);
-  StringGrid3->SetPopupMenu(PopupMenu2);
-
   // Entering a grid makes it the active grid; a click on the memory or DTMF grid does the same,
-  // a click on the VFO or call grid only describes the new row. Double-click and Enter are the
-  // signals the record editors open on.
+  // a click on the VFO or call grid only describes the new row.
   const std::array<std::pair<TStringGrid*, GridKind>, 4> grids = {{
       {StringGrid1, GridKind::Memory},
       {StringGrid2, GridKind::Vfo},
@@ -98,26 +92,29 @@ void TMainForm::CreateGrids() {
       {StringGrid4, GridKind::Dtmf},
   }};
   for (const auto& [grid, kind] : grids) {
+    grid->SetRow(1);
     connect(grid, &TStringGrid::Entered, this, [this, kind = kind] { ActivateGrid(kind); });
     connect(grid, &TStringGrid::Clicked, this, [this, kind = kind] {
-      if (kind == GridKind::Memory || kind == GridKind::Dtmf) {
+      if (kind == GridKind::Memory || kind == GridKind::Dtmf)
         ActivateGrid(kind);
-      } else {
-        UpdateEditCommands();
-        UpdateStatusBar();
-      }
+      else
+        emit SelectionChanged();
     });
+    connect(grid, &TStringGrid::DoubleClicked, this,
+            [this, kind = kind] { emit EditorRequested(kind); });
+    connect(grid, &TStringGrid::EnterPressed, this,
+            [this, kind = kind] { emit EditorRequested(kind); });
   }
 }
 
-void TMainForm::SetGridFonts(const QFont& font) {
-  for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3, StringGrid4}) {
-    grid->setFont(font);
-    grid->horizontalHeader()->setFont(font);
-  }
+void MemoryPage::SetPopupMenus(QMenu* memoryAndDtmf, QMenu* vfoAndCall) {
+  StringGrid1->SetPopupMenu(memoryAndDtmf);
+  StringGrid4->SetPopupMenu(memoryAndDtmf);
+  StringGrid2->SetPopupMenu(vfoAndCall);
+  StringGrid3->SetPopupMenu(vfoAndCall);
 }
 
-TStringGrid* TMainForm::Grid(GridKind grid) const {
+TStringGrid* MemoryPage::Grid(GridKind grid) const {
   switch (grid) {
     case GridKind::Memory:
       return StringGrid1;
@@ -131,63 +128,13 @@ TStringGrid* TMainForm::Grid(GridKind grid) const {
   return StringGrid1;
 }
 
-int TMainForm::CurrentSlot(GridKind grid) const {
+int MemoryPage::CurrentSlot(GridKind grid) const {
   const TStringGrid* g = Grid(grid);
   const int row = g->Row();
-  return RecordSlotOfRow(grid, row, g->Cell(1, row).toStdString(), IsWideBand(image_));
+  return RecordSlotOfRow(grid, row, g->Cell(1, row).toStdString(), wideBand_);
 }
 
-void TMainForm::LabelRows() {
-  const char market = MarketCode(image_);
-  StringGrid1->BeginUpdate();
-  for (int row = 1; row <= kMemoryGridRows; ++row)
-    StringGrid1->SetCell(1, row, QString::fromStdString(MemoryRowLabel(row)));
-  StringGrid1->EndUpdate();
-  const std::vector<int> bands = VfoGridBands(image_);
-  for (std::size_t i = 0; i < bands.size(); ++i)
-    StringGrid2->SetCell(1, static_cast<int>(i) + 1,
-                         QString::fromStdString(VfoRowLabel(bands[i], market)));
-  for (int row = 1; row <= kCallGridRows; ++row)
-    StringGrid3->SetCell(1, row, QString::fromStdString(CallRowLabel(row, market)));
-  for (int row = 1; row <= kDtmfGridRows; ++row)
-    StringGrid4->SetCell(1, row, QString::fromStdString(DtmfRowLabel(row)));
-}
-
-void TMainForm::FillGrids() {
-  StringGrid1->BeginUpdate();
-  for (int row = 1; row <= kMemoryGridRows; ++row) {
-    const MemoryRowCells cells = MemoryRowTexts(image_, row);
-    StringGrid1->SetCell(0, row, QString::fromLatin1(cells.mark.c_str()));
-    StringGrid1->SetCell(2, row, QString::fromLatin1(cells.frequency.c_str()));
-    StringGrid1->SetCell(3, row, ToScreenText(cells.name));
-  }
-  StringGrid1->EndUpdate();
-
-  // Each shown band keeps its own row, so a band without a frequency leaves its row empty
-  // instead of moving the next band's frequency up under the wrong label.
-  const std::vector<int> bands = VfoGridBands(image_);
-  for (std::size_t i = 0; i < bands.size(); ++i)
-    StringGrid2->SetCell(2, static_cast<int>(i) + 1,
-                         QString::fromLatin1(VfoFrequencyText(image_, bands[i]).c_str()));
-  for (int slot = 0; slot < kCallSlotCount; ++slot)
-    StringGrid3->SetCell(2, slot + 1, QString::fromLatin1(CallFrequencyText(image_, slot).c_str()));
-  for (int slot = 0; slot < kDtmfSlotCount; ++slot)
-    StringGrid4->SetCell(2, slot + 1, ToScreenText(DtmfCodeText(image_, slot)));
-}
-
-void TMainForm::RefreshImageViews() {
-  // Showing the document is no edit of it: the flag is put back whatever a view reports.
-  const bool modified = ModifiedFlag();
-  refreshing_ = true;
-  FillGrids();
-  ShowComment();
-  // The settings pages set their controls from the menu items here.
-  refreshing_ = false;
-  SetModifiedFlag(modified);
-  UpdateStatusBar();
-}
-
-void TMainForm::ActivateGrid(GridKind grid) {
+void MemoryPage::ActivateGrid(GridKind grid) {
   activeGrid_ = grid;
   const std::array<std::pair<QGroupBox*, GridKind>, 4> frames = {{
       {MemoryGroup, GridKind::Memory},
@@ -196,20 +143,65 @@ void TMainForm::ActivateGrid(GridKind grid) {
       {DtmfGroup, GridKind::Dtmf},
   }};
   for (const auto& [frame, kind] : frames) {
+    if (!frame) continue;
     QFont font = frame->font();
     font.setBold(kind == grid);
     frame->setFont(font);
   }
-  UpdateEditCommands();
-  UpdateStatusBar();
+  emit SelectionChanged();
 }
 
-void TMainForm::UpdateEditCommands() {
-  // Cut, Copy, Paste and Delete work through the clipboard commands; until those are part of
-  // the window they stay disabled in the menu, the popups and the toolbar.
-  for (QAction* a : {CutItem, CopyItem, PasteItem, DeleteItem, PopupCut1, PopupCopy1, PopupPaste1,
-                     PopupDelete1, PopupCopy2, PopupPaste2, CutButton, CopyButton, PasteButton})
-    a->setEnabled(false);
+void MemoryPage::ApplyMarketType(const Document& document) {
+  market_ = document.MarketCode();
+  wideBand_ = IsWideBand(document.Image());
+  const QFont font = DocumentFont(market_);
+  for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3, StringGrid4}) {
+    grid->setFont(font);
+    grid->horizontalHeader()->setFont(font);
+  }
+  StringGrid2->SetRowCount(static_cast<int>(VfoGridBands(document.Image()).size()) + 1);
+  LabelRows(document);
+}
+
+void MemoryPage::LabelRows(const Document& document) {
+  const RadioImage& image = document.Image();
+  StringGrid1->BeginUpdate();
+  for (int row = 1; row <= kMemoryGridRows; ++row)
+    StringGrid1->SetCell(1, row, QString::fromStdString(MemoryRowLabel(row)));
+  StringGrid1->EndUpdate();
+  const std::vector<int> bands = VfoGridBands(image);
+  for (std::size_t i = 0; i < bands.size(); ++i)
+    StringGrid2->SetCell(1, static_cast<int>(i) + 1,
+                         QString::fromStdString(VfoRowLabel(bands[i], market_)));
+  for (int row = 1; row <= kCallGridRows; ++row)
+    StringGrid3->SetCell(1, row, QString::fromStdString(CallRowLabel(row, market_)));
+  for (int row = 1; row <= kDtmfGridRows; ++row)
+    StringGrid4->SetCell(1, row, QString::fromStdString(DtmfRowLabel(row)));
+}
+
+void MemoryPage::ShowDocument(const Document& document) {
+  const RadioImage& image = document.Image();
+  market_ = document.MarketCode();
+  wideBand_ = IsWideBand(image);
+  StringGrid1->BeginUpdate();
+  for (int row = 1; row <= kMemoryGridRows; ++row) {
+    const MemoryRowCells cells = MemoryRowTexts(image, row);
+    StringGrid1->SetCell(0, row, QString::fromLatin1(cells.mark.c_str()));
+    StringGrid1->SetCell(2, row, QString::fromLatin1(cells.frequency.c_str()));
+    StringGrid1->SetCell(3, row, ToScreenText(cells.name, market_));
+  }
+  StringGrid1->EndUpdate();
+
+  // Each shown band keeps its own row, so a band without a frequency leaves its row empty
+  // instead of moving the next band's frequency up under the wrong label.
+  const std::vector<int> bands = VfoGridBands(image);
+  for (std::size_t i = 0; i < bands.size(); ++i)
+    StringGrid2->SetCell(2, static_cast<int>(i) + 1,
+                         QString::fromLatin1(VfoFrequencyText(image, bands[i]).c_str()));
+  for (int slot = 0; slot < kCallSlotCount; ++slot)
+    StringGrid3->SetCell(2, slot + 1, QString::fromLatin1(CallFrequencyText(image, slot).c_str()));
+  for (int slot = 0; slot < kDtmfSlotCount; ++slot)
+    StringGrid4->SetCell(2, slot + 1, ToScreenText(DtmfCodeText(image, slot), market_));
 }
 
 }  // namespace orb

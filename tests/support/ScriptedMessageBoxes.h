@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MessageBoxes.h"
+#include "ui/services/MessageBoxes.h"
 
 namespace orb {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/FileDialogs.h"
+#include "ui/services/FileDialogs.h"
 
 namespace orb {
 

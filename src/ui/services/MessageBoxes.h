@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "document/DocumentNames.h"
+
 namespace orb {
 
 enum class MessageIcon { Error, Warning, Information };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
-
-inline constexpr const char* kProgramTitle = "ORB-Q480";
 
 class MessageBoxes {
  public:

@@ -1,9 +1,7 @@
-#include "app/DocumentNames.h"
+#include "document/DocumentNames.h"
 
 #include <algorithm>
 #include <cctype>
-
-#include "app/MessageBoxes.h"
 
 namespace orb {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/FileDialogs.h"
+#include "ui/services/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

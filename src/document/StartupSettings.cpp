@@ -1,4 +1,4 @@
-#include "app/StartupSettings.h"
+#include "document/StartupSettings.h"
 
 #include "image/MarketType.h"
 

@@ -8,6 +8,8 @@
 
 namespace orb {
 
+// The program title: the window caption starts with it, and every message box carries it.
+inline constexpr const char* kProgramTitle = "ORB-Q480";
 inline constexpr const char* kUntitled = "Untitled";
 
 // "ORB-Q480 [name]"; after a read from the radio "ORB-Q480 [Radio]".

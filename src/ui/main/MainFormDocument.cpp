@@ -5,16 +5,14 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
-#include "app/DocumentNames.h"
-#include "app/FileDialogs.h"
-#include "app/MessageBoxes.h"
-#include "app/StartupSettings.h"
-#include "file/CompanionImport.h"
-#include "file/ConfigFile.h"
+#include "document/Document.h"
+#include "document/DocumentNames.h"
+#include "document/StartupSettings.h"
 #include "file/FileIo.h"
-#include "image/FactoryDefaults.h"
 #include "image/SettingsStore.h"
 #include "ui/main/TMainForm.h"
+#include "ui/services/FileDialogs.h"
+#include "ui/services/MessageBoxes.h"
 
 namespace orb {
 namespace {
@@ -29,7 +27,7 @@ QString Q(const std::string& utf8) {
 }  // namespace
 
 bool TMainForm::AskToSaveChanges() {
-  if (!ModifiedFlag()) return true;
+  if (!document_.Modified()) return true;
   const MessageAnswer answer =
       services_.messages->Show(MessageIcon::Warning, MessageButtons::YesNoCancel,
                                "Data is changed.\nDo you want to save the changes?");
@@ -46,50 +44,25 @@ void TMainForm::SaveFolderSetting(const std::string& path) {
 }
 
 void TMainForm::SaveMarketSettings() {
-  orb::SaveMarketSettings(*services_.settings, image_);
+  orb::SaveMarketSettings(*services_.settings, document_.Image());
 }
 
 bool TMainForm::FileNew() {
   PageControl1->setFocus();
   if (!AskToSaveChanges()) return false;
-  documentName_ = kUntitled;
-  documentNeedsSaveAs_ = false;
+  document_.New();
   UpdateCaption();
-  image_.ClearImage();
-  LoadFactoryDefaults(image_);
-  comment_.clear();
-  LabelRows();
+  ApplyMarketType();
   RefreshImageViews();
-  SetModifiedFlag(false);
   return true;
 }
 
 bool TMainForm::LoadDocument(const std::string& path, const std::string& bytes) {
-  const DocumentFileKind kind = KindOfDocumentFile(path);
-  if (kind == DocumentFileKind::Other) return false;
-  // The file is read into a copy, so the document in the window is never half replaced.
-  RadioImage fresh = image_;
-  fresh.ClearImage();
-  LoadFactoryDefaults(fresh);
-  std::string comment;
-  if (kind == DocumentFileKind::Configuration) {
-    ReadConfigFile(bytes, fresh, comment);
-    documentName_ = path;
-    documentNeedsSaveAs_ = false;
-  } else {
-    // A .w4 document starts from the factory defaults under its new name; nothing of the file
-    // is read.
-    if (kind == DocumentFileKind::Companion) ImportCompanionFile(bytes, fresh, comment);
-    documentName_ = WithConfigurationExtension(path);
-    documentNeedsSaveAs_ = true;
-  }
-  image_ = fresh;
-  comment_ = comment;
+  if (!document_.Open(path, bytes)) return false;
   UpdateCaption();
-  LabelRows();
+  ApplyMarketType();
   RefreshImageViews();
-  SaveFolderSetting(documentName_);
-  SetModifiedFlag(false);
+  SaveFolderSetting(document_.Name());
   return true;
 }
 
@@ -121,25 +94,25 @@ bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
 bool TMainForm::WriteDocument(const std::string& path) {
   QString why;
   bool couldNotOpen = false;
-  if (!SaveFileBytes(Q(path), WriteConfigFile(image_, comment_), &why, &couldNotOpen)) {
+  if (!SaveFileBytes(Q(path), document_.FileBytes(), &why, &couldNotOpen)) {
     services_.messages->Error(couldNotOpen ? kFileOpenError : kFileWriteError);
     return false;
   }
-  SetModifiedFlag(false);
+  document_.Saved(path);
   return true;
 }
 
 bool TMainForm::FileSave() {
-  if (documentName_ == kUntitled || documentNeedsSaveAs_ || !QFileInfo(Q(documentName_)).isFile())
-    return FileSaveAs();
-  if (!WriteDocument(documentName_)) return false;
-  SaveFolderSetting(documentName_);
+  const std::string name = document_.Name();
+  if (document_.SaveNeedsName(QFileInfo(Q(name)).isFile())) return FileSaveAs();
+  if (!WriteDocument(name)) return false;
+  SaveFolderSetting(name);
   return true;
 }
 
 bool TMainForm::FileSaveAs() {
   const QString chosen =
-      services_.fileDialogs->GetSaveFileName(this, Q(dialogFolder_), Q(documentName_));
+      services_.fileDialogs->GetSaveFileName(this, Q(dialogFolder_), Q(document_.Name()));
   if (chosen.isEmpty()) return false;
   const std::string path = chosen.toStdString();
   if (!HasExtension(path, ".480")) {
@@ -147,27 +120,21 @@ bool TMainForm::FileSaveAs() {
     return false;
   }
   if (!WriteDocument(path)) return false;
-  documentName_ = path;
-  documentNeedsSaveAs_ = false;
   UpdateCaption();
   SaveFolderSetting(path);
   return true;
 }
 
 void TMainForm::NameDocumentFromRadio() {
-  SetModifiedFlag(false);
-  documentName_ = kUntitled;
-  documentNeedsSaveAs_ = false;
-  UpdateCaption(/*fromRadio=*/true);
+  document_.NameFromRadio();
+  UpdateCaption();
 }
 
 void TMainForm::ShowDocumentFromRadio() {
   ApplyMarketType();
-  LabelRows();
-  SupplyWideBandVfos(image_);
+  document_.FinishRadioRead();
   RefreshImageViews();
   SaveMarketSettings();
-  SetModifiedFlag(true);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,50 @@
+#include "app/AppWindows.h"
+
+#include <QScreen>
+
+#include "app/HelpWindow.h"
+#include "app/TAboutBox.h"
+#include "app/TSetupForm.h"
+#include "app/TWelcomeForm.h"
+#include "serial/TKComm.h"
+#include "ui/main/TMainForm.h"
+
+namespace orb {
+
+AppWindows::AppWindows(const AppServices& services)
+    : setupForm_(std::make_unique<TSetupForm>()),
+      portTester_(std::make_unique<TKComm>(*services.settings)) {
+  MainFormServices main;
+  main.settings = services.settings;
+  main.messages = services.messages;
+  main.fileDialogs = services.fileDialogs;
+  main.currentFolder = services.currentFolder;
+  main.askMarketType = services.askMarketType ? services.askMarketType : [this] {
+    setupForm_->exec();
+    return setupForm_->TypeString();
+  };
+  main.checkCommport = [this](const std::string& name) {
+    return portTester_->CheckCommportValid(QString::fromStdString(name));
+  };
+  main.showHelp = [this] { help_->ShowTopics(); };
+  main.showAbout = [this] { about_->exec(); };
+
+  mainForm_ = std::make_unique<TMainForm>(document_, std::move(main));
+  welcome_ = new TWelcomeForm(mainForm_.get());
+  help_ = new HelpWindow(mainForm_.get());
+  about_ = new TAboutBox(mainForm_.get());
+}
+
+AppWindows::~AppWindows() = default;
+
+void AppWindows::Show(const std::vector<std::string>& arguments) {
+  if (const QScreen* screen = mainForm_->screen()) {
+    const QRect area = screen->availableGeometry();
+    mainForm_->move(area.center() - mainForm_->rect().center());
+  }
+  mainForm_->show();
+  welcome_->exec();
+  if (!arguments.empty()) mainForm_->OpenCommandLineFile(arguments);
+}
+
+}  // namespace orb

@@ -1,0 +1,65 @@
+#pragma once
+// The program's windows, built from its services in the start-up order: the market type dialog
+// first (building the main window may ask it), then the main window with its document, and the
+// windows that belong to the main window. Every window has exactly one owner: the market type
+// dialog and the main window are owned here, the others are Qt children of the main window.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/Document.h"
+
+namespace orb {
+
+class FileDialogs;
+class HelpWindow;
+class MessageBoxes;
+class SettingsStore;
+class TAboutBox;
+class TKComm;
+class TMainForm;
+class TSetupForm;
+class TWelcomeForm;
+
+struct AppServices {
+  SettingsStore* settings = nullptr;
+  MessageBoxes* messages = nullptr;
+  FileDialogs* fileDialogs = nullptr;
+  // The first-run "Path": the working folder at start.
+  std::string currentFolder;
+  // Answers the market type question in place of the market type dialog (benchmarks, tests).
+  std::function<std::string()> askMarketType;
+};
+
+class AppWindows {
+ public:
+  explicit AppWindows(const AppServices& services);
+  ~AppWindows();
+  AppWindows(const AppWindows&) = delete;
+  AppWindows& operator=(const AppWindows&) = delete;
+
+  TMainForm& MainForm() const { return *mainForm_; }
+  TSetupForm& SetupForm() const { return *setupForm_; }
+  TWelcomeForm& WelcomeForm() const { return *welcome_; }
+  HelpWindow& Help() const { return *help_; }
+  TAboutBox& AboutBox() const { return *about_; }
+  Document& Doc() { return document_; }
+
+  // Shows the main window centred on the screen and the splash window, then opens the file
+  // named by the command-line arguments, if any.
+  void Show(const std::vector<std::string>& arguments);
+
+ private:
+  std::unique_ptr<TSetupForm> setupForm_;
+  std::unique_ptr<TKComm> portTester_;
+  // Declared before the main window, which shows it, so it outlives the window.
+  Document document_;
+  std::unique_ptr<TMainForm> mainForm_;
+  TWelcomeForm* welcome_ = nullptr;
+  HelpWindow* help_ = nullptr;
+  TAboutBox* about_ = nullptr;
+};
+
+}  // namespace orb

@@ -1,0 +1,79 @@
+// The program's windows as start-up builds them: each has one owner and goes away exactly once.
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+
+#include "app/AppWindows.h"
+#include "app/HelpWindow.h"
+#include "app/TAboutBox.h"
+#include "app/TSetupForm.h"
+#include "app/TWelcomeForm.h"
+#include "support/MainFormHarness.h"
+
+using namespace orb;
+using namespace orb::test;
+
+class AppWindowsTest : public QObject {
+  Q_OBJECT
+
+  QtSettingsStore settings_;
+  ScriptedMessageBoxes messages_;
+  ScriptedFileDialogs dialogs_;
+
+  AppServices Services() {
+    AppServices services;
+    services.settings = &settings_;
+    services.messages = &messages_;
+    services.fileDialogs = &dialogs_;
+    services.currentFolder = "/tmp";
+    services.askMarketType = [] { return std::string(kEuropeType); };
+    return services;
+  }
+
+ private slots:
+  void init() { ClearSettings(); }
+
+  void everyWindowIsDestroyedExactlyOnce() {
+    std::map<QString, int> destroyed;
+    {
+      AppWindows windows(Services());
+      const std::pair<QObject*, const char*> all[] = {{&windows.MainForm(), "main"},
+                                                      {&windows.SetupForm(), "setup"},
+                                                      {&windows.WelcomeForm(), "welcome"},
+                                                      {&windows.Help(), "help"},
+                                                      {&windows.AboutBox(), "about"}};
+      for (const auto& [window, name] : all) {
+        destroyed[QString::fromLatin1(name)] = 0;
+        connect(window, &QObject::destroyed, this,
+                [&destroyed, name = QString::fromLatin1(name)] { ++destroyed[name]; });
+      }
+      windows.MainForm().show();
+      windows.Help().ShowTopics();
+      QVERIFY(QTest::qWaitForWindowExposed(&windows.MainForm()));
+      windows.MainForm().Actions().Exit->trigger();
+      QVERIFY(!windows.MainForm().isVisible());
+    }
+    QCOMPARE(destroyed.size(), std::size_t(5));
+    for (const auto& [name, count] : destroyed) QCOMPARE(count, 1);
+  }
+
+  // Start-up as the program runs it: the splash window closes itself, then the file named on the
+  // command line is opened; the windows go away cleanly afterwards.
+  void showOpensTheCommandLineFileAfterTheSplashWindow() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("club.480"));
+    WriteBytes(path, DocumentFile(kEuropeType, {}, "opened at start"));
+    AppWindows windows(Services());
+    windows.Show({path.toStdString()});
+    QVERIFY(!windows.WelcomeForm().isVisible());
+    QCOMPARE(windows.Doc().Name(), path.toStdString());
+    QCOMPARE(windows.Doc().Comment(), std::string("opened at start"));
+    QVERIFY(windows.MainForm().close());
+    QVERIFY(messages_.shown.empty());
+  }
+};
+
+ORB_WIDGET_TEST_MAIN(AppWindowsTest)
+#include "tst_app_windows.moc"
