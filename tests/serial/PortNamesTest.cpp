@@ -12,10 +12,15 @@ namespace orb {
 namespace {
 
 struct ResolveCase {
+  const char* name;
   const char* portName;
   const char* boundDevice2;  // "Device2" in the store, or empty
   const char* device;
 };
+
+void PrintTo(const ResolveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ResolvePortDeviceTest : public ::testing::TestWithParam<ResolveCase> {};
 
@@ -27,18 +32,19 @@ TEST_P(ResolvePortDeviceTest, NameResolvesToDevice) {
 }
 
 #ifndef _WIN32
-INSTANTIATE_TEST_SUITE_P(PortNames, ResolvePortDeviceTest,
-                         ::testing::Values(ResolveCase{"COM1", "", "/dev/ttyS0"},
-                                           ResolveCase{"COM4", "", "/dev/ttyS3"},
-                                           ResolveCase{"COM2", "", "/dev/ttyS1"},
-                                           ResolveCase{"COM2", "/dev/ttyUSB0", "/dev/ttyUSB0"},
-                                           // A binding of another name does not leak into this one.
-                                           ResolveCase{"COM3", "/dev/ttyUSB0", "/dev/ttyS2"},
-                                           ResolveCase{"com2", "/dev/ttyACM1", "/dev/ttyACM1"},
-                                           ResolveCase{"/dev/pts/7", "/dev/ttyUSB0", "/dev/pts/7"},
-                                           ResolveCase{"COM5", "", "COM5"},
-                                           ResolveCase{"COM0", "", "COM0"},
-                                           ResolveCase{"", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    PortNames, ResolvePortDeviceTest,
+    ::testing::Values(ResolveCase{"Com1Unbound", "COM1", "", "/dev/ttyS0"},
+                      ResolveCase{"Com4Unbound", "COM4", "", "/dev/ttyS3"},
+                      ResolveCase{"Com2Unbound", "COM2", "", "/dev/ttyS1"},
+                      ResolveCase{"Com2Bound", "COM2", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+                      // A binding of another name does not leak into this one.
+                      ResolveCase{"OtherNameBound", "COM3", "/dev/ttyUSB0", "/dev/ttyS2"},
+                      ResolveCase{"LowerCaseName", "com2", "/dev/ttyACM1", "/dev/ttyACM1"},
+                      ResolveCase{"DevicePath", "/dev/pts/7", "/dev/ttyUSB0", "/dev/pts/7"},
+                      ResolveCase{"Com5", "COM5", "", "COM5"},
+                      ResolveCase{"Com0", "COM0", "", "COM0"}, ResolveCase{"Empty", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 TEST(PortNames, DeviceSettingNames) {

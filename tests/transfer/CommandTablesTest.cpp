@@ -6,10 +6,15 @@ namespace orb {
 namespace {
 
 struct PayloadCase {
+  const char* name;
   const char* answer;
   std::size_t head;
   const char* payload;
 };
+
+void PrintTo(const PayloadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AnswerPayloadCases : public ::testing::TestWithParam<PayloadCase> {};
 
@@ -19,11 +24,15 @@ TEST_P(AnswerPayloadCases, DropsTheHeadAndCarriageReturns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, AnswerPayloadCases,
-    ::testing::Values(PayloadCase{"MUTE 1", 5, "1"}, PayloadCase{"MUTE 1\r", 5, "1"},
-                      PayloadCase{"MR 0,1,005,00145600000,3\r", 11, "00145600000,3"},
-                      PayloadCase{"MNA 0,L0,TOP", 9, "TOP"}, PayloadCase{"N", 7, ""},
-                      PayloadCase{"N\r", 0, "N"}, PayloadCase{"MR 0,0,", 7, ""},
-                      PayloadCase{"", 3, ""}, PayloadCase{"\rDL\r 1\r", 3, "1"}));
+    ::testing::Values(PayloadCase{"MenuItem", "MUTE 1", 5, "1"},
+                      PayloadCase{"MenuItemWithReturn", "MUTE 1\r", 5, "1"},
+                      PayloadCase{"Channel", "MR 0,1,005,00145600000,3\r", 11, "00145600000,3"},
+                      PayloadCase{"EdgeName", "MNA 0,L0,TOP", 9, "TOP"},
+                      PayloadCase{"ShorterThanHead", "N", 7, ""},
+                      PayloadCase{"NoHead", "N\r", 0, "N"},
+                      PayloadCase{"OnlyTheHead", "MR 0,0,", 7, ""}, PayloadCase{"Empty", "", 3, ""},
+                      PayloadCase{"ReturnsInside", "\rDL\r 1\r", 3, "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MenuCommands, JapanReadsThePosirayItemsAndNoneOfTheAprsOnes) {
   std::vector<std::string> reads;

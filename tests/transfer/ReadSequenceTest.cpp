@@ -151,7 +151,8 @@ TEST_P(ReadContents, AFullReadIntoAnEmptyImageReproducesTheRadio) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMarket, ReadContents,
                          ::testing::Values(kUsaType, kEuropeType, kEuropeWideType, kJapanType,
-                                           kGeneralType));
+                                           kGeneralType),
+                         MarketTestName);
 
 TEST(ReadSequence, WideBandLimitAnswerOfNinePairsIsReadWhole) {
   SimulatedRadio radio({.typeString = kUsaType});
@@ -233,6 +234,10 @@ struct BeaconCase {
   std::vector<int> delays;
 };
 
+void PrintTo(const BeaconCase& c, std::ostream* os) {
+  *os << "refused " << c.refusals << " times";
+}
+
 class ReadBeacon : public ::testing::TestWithParam<BeaconCase> {};
 
 TEST_P(ReadBeacon, BeaconIsSwitchedOffWithOneRetryAfterASecond) {
@@ -253,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, ReadBeacon,
     ::testing::Values(BeaconCase{0, {"BCN 0", "ID"}, {0, 0}},
                       BeaconCase{1, {"BCN 0", "BCN 0", "ID"}, {0, 1000, 0}},
-                      BeaconCase{5, {"BCN 0", "BCN 0", "ID", "REP 0"}, {0, 1000, 0, 0}}));
+                      BeaconCase{5, {"BCN 0", "BCN 0", "ID", "REP 0"}, {0, 1000, 0, 0}}),
+    [](const auto& info) { return "Refused" + std::to_string(info.param.refusals) + "Times"; });
 
 TEST(ReadSequence, AnotherModelStopsTheReadAfterTheImageWasPrepared) {
   SimulatedRadio radio({.typeString = kGeneralType, .id = "XR-Q470"});

@@ -22,6 +22,17 @@ inline constexpr char kEuropeWideType[] = "1,3,07,,,1";
 inline constexpr char kJapanType[] = "1,0,01,,,";
 inline constexpr char kGeneralType[] = "1,1,03,,,";
 
+// Test names of suites run once per market type string.
+inline std::string MarketTestName(const ::testing::TestParamInfo<const char*>& info) {
+  const std::string type = info.param;
+  if (type == kUsaType) return "Usa";
+  if (type == kEuropeType) return "Europe";
+  if (type == kEuropeWideType) return "EuropeWideBand";
+  if (type == kJapanType) return "Japan";
+  if (type == kGeneralType) return "General";
+  return "Market" + std::to_string(info.index);
+}
+
 struct Exchange {
   std::vector<std::string> commands;
   std::vector<int> delays;     // before each command

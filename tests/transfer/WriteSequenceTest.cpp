@@ -52,7 +52,8 @@ TEST_P(WriteContents, FullWriteLeavesTheRadioHoldingTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMarket, WriteContents,
                          ::testing::Values(kUsaType, kEuropeType, kEuropeWideType, kJapanType,
-                                           kGeneralType));
+                                           kGeneralType),
+                         MarketTestName);
 
 TEST(WriteSequence, PhasesComeInOrderAndMenuItemsInTableOrder) {
   const RadioImage document = DemoDocument(kUsaType);
