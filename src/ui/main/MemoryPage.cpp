@@ -154,6 +154,11 @@ void MemoryPage::ActivateGrid(GridKind grid) {
 void MemoryPage::ApplyMarketType(const Document& document) {
   market_ = document.MarketCode();
   wideBand_ = IsWideBand(document.Image());
+  // Fonts and rows stay as they are for the same market type (New, Open): setting them again
+  // costs a relayout of every grid.
+  if (market_ == appliedMarket_ && wideBand_ == appliedWideBand_) return;
+  appliedMarket_ = market_;
+  appliedWideBand_ = wideBand_;
   const QFont font = DocumentFont(market_);
   for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3, StringGrid4}) {
     grid->setFont(font);

@@ -54,6 +54,9 @@ class MemoryPage : public QWidget, public DocumentView {
   void LabelRows(const Document& document);
 
   GridKind activeGrid_ = GridKind::Memory;
+  // The market code and band range the fonts and rows were last set for ('\0': not yet).
+  char appliedMarket_ = '\0';
+  bool appliedWideBand_ = false;
   bool wideBand_ = false;
   char market_ = '2';
 };
