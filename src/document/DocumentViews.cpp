@@ -14,23 +14,23 @@ void DocumentViews::Remove(DocumentView* view) {
   views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
 }
 
-void DocumentViews::RefreshAll() {
+template <class Step>
+void DocumentViews::Guarded(Step step) {
   // The flag is put back whatever a view does while it is shown.
   const bool modified = document_.Modified();
   const bool nested = refreshing_;
   refreshing_ = true;
-  for (DocumentView* view : views_) view->ShowDocument(document_);
+  for (DocumentView* view : views_) step(*view);
   refreshing_ = nested;
   document_.SetModified(modified);
 }
 
+void DocumentViews::RefreshAll() {
+  Guarded([this](DocumentView& view) { view.ShowDocument(document_); });
+}
+
 void DocumentViews::ApplyMarketTypeAll() {
-  const bool modified = document_.Modified();
-  const bool nested = refreshing_;
-  refreshing_ = true;
-  for (DocumentView* view : views_) view->ApplyMarketType(document_);
-  refreshing_ = nested;
-  document_.SetModified(modified);
+  Guarded([this](DocumentView& view) { view.ApplyMarketType(document_); });
 }
 
 void DocumentViews::Edited() {

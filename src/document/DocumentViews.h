@@ -34,6 +34,10 @@ class DocumentViews {
   void Edited();
 
  private:
+  // Runs `step` on every view with the changed flag kept and edits ignored.
+  template <class Step>
+  void Guarded(Step step);
+
   Document& document_;
   std::vector<DocumentView*> views_;
   bool refreshing_ = false;
