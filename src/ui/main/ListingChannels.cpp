@@ -1,6 +1,8 @@
 // Channel and DTMF lines of the printed listing.
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "image/FrequencyRules.h"
 #include "image/MarketType.h"
@@ -38,10 +40,33 @@ std::string ListingBandCaption(int bandNumber, char marketCode) {
   return captions[static_cast<std::size_t>(bandNumber - 1)];
 }
 
+// The 18 fields of a channel record, split once; field 17 (the name) runs to the end.
+class ChannelFields {
+ public:
+  explicit ChannelFields(std::string record) : record_(std::move(record)) {
+    std::size_t start = 0;
+    for (std::size_t n = 0; n < fields_.size(); ++n) {
+      if (start > record_.size()) break;
+      const std::size_t comma = n == kNameField ? std::string::npos : record_.find(',', start);
+      const std::size_t end = comma == std::string::npos ? record_.size() : comma;
+      fields_[n] = std::string_view(record_).substr(start, end - start);
+      start = comma == std::string::npos ? record_.size() + 1 : comma + 1;
+    }
+  }
+  // The fields point into the record held here.
+  ChannelFields(const ChannelFields&) = delete;
+  ChannelFields& operator=(const ChannelFields&) = delete;
+
+  std::string operator()(int n) const { return std::string(fields_[static_cast<std::size_t>(n)]); }
+
+ private:
+  std::string record_;
+  std::array<std::string_view, kNameField + 1> fields_{};
+};
+
 // Everything after the identity, from the record's fields; `narrow` adds the narrow mark of a
 // European VFO.
-std::string ChannelDetails(const RadioImage& image, RecordKind kind, int slot, bool narrow) {
-  auto field = [&](int n) { return image.GetRecordField(kind, slot, n); };
+std::string ChannelDetails(const ChannelFields& field, bool narrow) {
   std::string line = " " + FrequencyDisplayText(field(1)) + "MHz " + StepCaption(field(2));
 
   const std::string shift = field(3);
@@ -61,7 +86,7 @@ std::string ChannelDetails(const RadioImage& image, RecordKind kind, int slot, b
   if (split.size() >= 2)
     line += " TX:" + FrequencyDisplayText(split) + "MHz " + StepCaption(field(15));
 
-  const std::string name = image.GetRecordField(kind, slot, kNameField);
+  const std::string name = field(kNameField);
   if (!name.empty()) line += " Name:" + name;
 
   const std::string power = field(16);
@@ -74,36 +99,33 @@ std::string ChannelDetails(const RadioImage& image, RecordKind kind, int slot, b
   return line;
 }
 
-bool HasFrequency(const RadioImage& image, RecordKind kind, int slot) {
-  return image.GetRecordField(kind, slot, 1).size() >= 2;
-}
-
 }  // namespace
 
 std::string MemoryListingLine(const RadioImage& image, int slot) {
-  if (!HasFrequency(image, RecordKind::Memory, slot)) return {};
-  return image.GetRecordField(RecordKind::Memory, slot, 0) +
-         ChannelDetails(image, RecordKind::Memory, slot, false);
+  const ChannelFields fields(image.GetMemoryRecord(slot));
+  if (fields(1).size() < 2) return {};
+  return fields(0) + ChannelDetails(fields, false);
 }
 
 std::string VfoListingLine(const RadioImage& image, int band) {
-  if (!HasFrequency(image, RecordKind::Vfo, band)) return {};
+  const ChannelFields fields(image.GetVfoRecord(band));
+  if (fields(1).size() < 2) return {};
   const char market = MarketCode(image);
   // The band number of the record names the band; a record without one stands in its slot.
-  const std::string number = image.GetRecordField(RecordKind::Vfo, band, 0);
+  const std::string number = fields(0);
   int bandNumber =
       number.size() == 1 && number[0] >= '1' && number[0] <= '9' ? number[0] - '0' : band + 1;
   const bool narrow = market == kMarketEurope && image.GetNarrowFlag(band) == "1";
-  return ListingBandCaption(bandNumber, market) +
-         ChannelDetails(image, RecordKind::Vfo, band, narrow);
+  return ListingBandCaption(bandNumber, market) + ChannelDetails(fields, narrow);
 }
 
 std::string CallListingLine(const RadioImage& image, int slot) {
-  if (!HasFrequency(image, RecordKind::Call, slot)) return {};
-  const bool vhf = image.GetRecordField(RecordKind::Call, slot, 0) == "0";
+  const ChannelFields fields(image.GetCallRecord(slot));
+  if (fields(1).size() < 2) return {};
+  const bool vhf = fields(0) == "0";
   const std::string identity =
       vhf ? "144MHz" : (MarketCode(image) == kMarketUsa ? "440MHz" : "430MHz");
-  return identity + ChannelDetails(image, RecordKind::Call, slot, false);
+  return identity + ChannelDetails(fields, false);
 }
 
 std::string DtmfListingLine(const RadioImage& image, int slot) {
