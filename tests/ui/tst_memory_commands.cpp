@@ -191,6 +191,28 @@ class MemoryCommandsTest : public QObject {
     }
   }
 
+  // A right click picks the row under the pointer before the grid's popup opens, so the popup's
+  // Paste follows that row.
+  void rightClickedRowDecidesThePopupsPaste() {
+    Form().show();
+    QVERIFY(QTest::qWaitForWindowActive(&Form()));
+    Select(GridKind::Memory, 5);
+    Actions().Copy->trigger();
+    TStringGrid* vfo = Form().Memory().StringGrid2;
+    auto rightPress = [&](int row) {
+      const int y = vfo->RowHeight() * (row - vfo->TopRow()) + vfo->RowHeight() / 2;
+      QTest::mousePress(vfo->viewport(), Qt::RightButton, {}, QPoint(40, y));
+      QTest::mouseRelease(vfo->viewport(), Qt::RightButton, {}, QPoint(40, y));
+    };
+    rightPress(3);
+    QCOMPARE(vfo->Row(), 3);
+    QCOMPARE(Form().Memory().ActiveGrid(), GridKind::Vfo);
+    QCOMPARE(Commands(), (Enabled{false, true, false, false}));
+    rightPress(2);
+    QCOMPARE(vfo->Row(), 2);
+    QCOMPARE(Commands(), (Enabled{false, true, true, false}));
+  }
+
   void dtmfRecordsPasteOnlyIntoDtmfRows() {
     Select(GridKind::Dtmf, 4);
     Actions().Copy->trigger();
