@@ -7,7 +7,12 @@
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
 #include "serial/TKComm.h"
+#include "ui/main/ClipboardCommands.h"
+#include "ui/main/PrintCommands.h"
+#include "ui/main/SortCommand.h"
 #include "ui/main/TMainForm.h"
+#include "ui/services/PrintDialogs.h"
+#include "ui/services/QtClipboard.h"
 
 namespace orb {
 
@@ -18,6 +23,10 @@ AppWindows::AppWindows(const AppServices& services)
   main.settings = services.settings;
   main.messages = services.messages;
   main.fileDialogs = services.fileDialogs;
+  if (!services.clipboard) clipboard_ = std::make_unique<QtClipboard>();
+  main.clipboard = services.clipboard ? services.clipboard : clipboard_.get();
+  if (!services.printDialogs) printDialogs_ = std::make_unique<QtPrintDialogs>();
+  main.printDialogs = services.printDialogs ? services.printDialogs : printDialogs_.get();
   main.currentFolder = services.currentFolder;
   main.askMarketType = services.askMarketType ? services.askMarketType : [this] {
     setupForm_->exec();
@@ -33,6 +42,10 @@ AppWindows::AppWindows(const AppServices& services)
   welcome_ = new TWelcomeForm(mainForm_.get());
   help_ = new HelpWindow(mainForm_.get());
   about_ = new TAboutBox(mainForm_.get());
+  // Clipboard, memory sort and printing of the Memory page and the File menu.
+  new ClipboardCommands(*mainForm_);
+  new SortCommand(*mainForm_);
+  new PrintCommands(*mainForm_);
 }
 
 AppWindows::~AppWindows() = default;

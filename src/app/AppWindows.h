@@ -13,9 +13,11 @@
 
 namespace orb {
 
+class Clipboard;
 class FileDialogs;
 class HelpWindow;
 class MessageBoxes;
+class PrintDialogs;
 class SettingsStore;
 class TAboutBox;
 class TKComm;
@@ -27,6 +29,9 @@ struct AppServices {
   SettingsStore* settings = nullptr;
   MessageBoxes* messages = nullptr;
   FileDialogs* fileDialogs = nullptr;
+  // The system clipboard and printer; the real ones when not given.
+  Clipboard* clipboard = nullptr;
+  PrintDialogs* printDialogs = nullptr;
   // The first-run "Path": the working folder at start.
   std::string currentFolder;
   // Answers the market type question in place of the market type dialog (benchmarks, tests).
@@ -54,6 +59,8 @@ class AppWindows {
  private:
   std::unique_ptr<TSetupForm> setupForm_;
   std::unique_ptr<TKComm> portTester_;
+  std::unique_ptr<Clipboard> clipboard_;
+  std::unique_ptr<PrintDialogs> printDialogs_;
   // Declared before the main window, which shows it, so it outlives the window.
   Document document_;
   std::unique_ptr<TMainForm> mainForm_;

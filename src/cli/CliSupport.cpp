@@ -1,9 +1,11 @@
 #include "cli/CliSupport.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <iostream>
 
+#include "document/DocumentNames.h"
 #include "file/FileIo.h"
 #include "image/MarketType.h"
 #include "settings/QtSettingsStore.h"
@@ -69,10 +71,32 @@ void PrintError(const std::string& message) {
   std::cerr << "orb-q480-cli: " << message << '\n';
 }
 
+bool CheckOutputDocument(const std::string& path) {
+  const QFileInfo file(QString::fromLocal8Bit(path.c_str()));
+  std::string why;
+  if (!HasExtension(path, ".480")) {
+    why = "an output document needs the extension .480";
+  } else if (file.exists()) {
+    if (!file.isFile() || !file.isWritable()) why = "cannot be written";
+  } else {
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+      why = "no such folder";
+    else if (!folder.isWritable())
+      why = "no right to create it";
+  }
+  if (why.empty()) return true;
+  PrintError("File Open error. " + path + ": " + why);
+  return false;
+}
+
 bool SaveDocument(const std::string& path, const Document& document) {
   QString why;
-  if (!SaveFileBytes(QString::fromLocal8Bit(path.c_str()), document.FileBytes(), &why)) {
-    PrintError("File write error. " + path + ": " + why.toStdString());
+  bool couldNotOpen = false;
+  if (!SaveFileBytes(QString::fromLocal8Bit(path.c_str()), document.FileBytes(), &why,
+                     &couldNotOpen)) {
+    PrintError(std::string(couldNotOpen ? "File Open error. " : "File write error. ") + path +
+               ": " + why.toStdString());
     return false;
   }
   return true;

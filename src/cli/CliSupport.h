@@ -41,7 +41,14 @@ bool PrepareFactoryDocument(const Args& args, Document& document, std::string& e
 // Prints "orb-q480-cli: <message>" on standard error.
 void PrintError(const std::string& message);
 
-// Writes the document as a .480 file; false (error printed) when it could not be written.
+// Whether `path` may take an output document, by the rules of Save As: its extension is ".480"
+// (any case) and the file can be created there. Otherwise "File Open error." is printed and
+// false returned, before anything is done.
+bool CheckOutputDocument(const std::string& path);
+
+// Writes the document as a .480 file; false (error printed) when it could not be written: "File
+// Open error." when the file could not be created, "File write error." when a write failed
+// part-way (the old file then stays as it was).
 bool SaveDocument(const std::string& path, const Document& document);
 
 // Replaces the document by the file `path` by the rules of the window's Open; false (error

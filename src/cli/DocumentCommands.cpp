@@ -11,6 +11,7 @@ int RunNew(const std::vector<std::string>& argv) {
     PrintError(error.empty() ? "usage: new -o OUT.480 [--market M | --type STRING]" : error);
     return kUsage;
   }
+  if (!CheckOutputDocument(args.Get("-o"))) return kFileError;
   Document document;
   if (!PrepareFactoryDocument(args, document, error)) {
     PrintError(error);
@@ -28,6 +29,7 @@ int RunImport(const std::vector<std::string>& argv) {
                              : error);
     return kUsage;
   }
+  if (!CheckOutputDocument(args.Get("-o"))) return kFileError;
   const std::string& in = args.positional[0];
   if (KindOfDocumentFile(in) != DocumentFileKind::Companion) {
     PrintError("File Open error. " + in + ": only .q4 files can be imported");

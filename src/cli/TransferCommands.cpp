@@ -116,6 +116,8 @@ int RunRead(const std::vector<std::string>& argv) {
     PrintError(error.empty() ? "usage: read --port DEV [--speed S] [--mode M] -o OUT.480" : error);
     return kUsage;
   }
+  // The output is checked before the radio is touched.
+  if (!CheckOutputDocument(args.Get("-o"))) return kFileError;
   Document document;
   if (!PrepareFactoryDocument(args, document, error)) {
     PrintError(error);

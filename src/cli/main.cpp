@@ -1,14 +1,18 @@
 // orb-q480-cli: the document, file and transfer code of ORB-Q480 without windows.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/CliSupport.h"
 #include "cli/DocumentCommands.h"
+#include "cli/ListingCommands.h"
 #include "cli/TransferCommands.h"
 
 namespace {
@@ -28,6 +32,8 @@ const std::vector<Command>& Commands() {
        orb::cli::RunRead},
       {"write", "write --port DEV [--speed 9600|19200|38400|57600] [--mode all|memory|menu] IN.480",
        orb::cli::RunWrite},
+      {"sort", "sort --by frequency|name IN.480 -o OUT.480", orb::cli::RunSort},
+      {"listing", "listing IN.480 [--pdf OUT.pdf]", orb::cli::RunListing},
   };
   return commands;
 }
@@ -41,10 +47,21 @@ void PrintHelp(std::ostream& out) {
          "market, 5 port unusable, 6 cancelled or serial error\n";
 }
 
+// Painting the listing's PDF needs fonts, so that command runs on a GUI application without a
+// display; everything else needs only the core.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+  const bool pdf = argc > 2 && std::strcmp(argv[1], "listing") == 0 &&
+                   std::any_of(argv + 2, argv + argc,
+                               [](const char* a) { return std::strcmp(a, "--pdf") == 0; });
+  if (!pdf) return std::make_unique<QCoreApplication>(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
   if (argc < 2) {
     PrintHelp(std::cerr);
     return orb::cli::kUsage;
@@ -55,8 +72,14 @@ int main(int argc, char** argv) {
     return orb::cli::kDone;
   }
   std::vector<std::string> rest(argv + 2, argv + argc);
-  for (const Command& c : Commands())
-    if (name == c.name) return c.run(rest);
+  for (const Command& c : Commands()) {
+    if (name != c.name) continue;
+    if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+      std::cout << "usage: orb-q480-cli " << c.synopsis << "\n";
+      return orb::cli::kDone;
+    }
+    return c.run(rest);
+  }
   orb::cli::PrintError("unknown command '" + name + "'");
   PrintHelp(std::cerr);
   return orb::cli::kUsage;

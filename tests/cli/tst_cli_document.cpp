@@ -1,5 +1,6 @@
-// orb-q480-cli new / import, run as a separate process the way scripts use it.
+// orb-q480-cli new, import, sort and listing, run as separate processes the way scripts use them.
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include "file/FileIo.h"
 #include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
+#include "image/RadioImage.h"
 
 namespace {
 
@@ -122,9 +124,127 @@ class CliDocumentTest : public QObject {
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.err.contains("File Open error."));
     QVERIFY(!QFile::exists(Path("m.480")));
-    r = Run({"new", "--market", "us", "-o", Path("no/such/folder/a.480")});
+  }
+
+  // Output documents follow Save As: a name without the .480 extension and a file that cannot be
+  // created are refused before anything is done; only a write failing part-way is a write error.
+  void outputDocumentsFollowSaveAs_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    const QString in = Path("in.480");
+    QTest::newRow("new to .txt") << QStringList{"new", "--market", "us", "-o", Path("x.txt")}
+                                 << Path("x.txt");
+    QTest::newRow("new without extension")
+        << QStringList{"new", "--market", "us", "-o", Path("x")} << Path("x");
+    QTest::newRow("new into a missing folder")
+        << QStringList{"new", "--market", "us", "-o", Path("no/such/folder/a.480")}
+        << Path("no/such/folder/a.480");
+    QTest::newRow("new onto a folder")
+        << QStringList{"new", "--market", "us", "-o", Path("folder.480")} << QString();
+    QTest::newRow("sort to .csv") << QStringList{"sort",     "--by", "name", in,
+                                                 "--market", "us",   "-o",   Path("s.csv")}
+                                  << Path("s.csv");
+    QTest::newRow("read to .txt before the port is touched")
+        << QStringList{"read", "--port", "/dev/null/none", "--market", "us", "-o", Path("r.txt")}
+        << Path("r.txt");
+  }
+  void outputDocumentsFollowSaveAs() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    QDir().mkpath(Path("folder.480"));
+    orb::RadioImage image = orb::FactoryDocument("1,2,0F,1,,1");
+    orb::SaveFileBytes(Path("in.480"), orb::WriteConfigFile(image, ""));
+    const Result r = Run(args);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY(r.err.contains("File write error."));
+    QVERIFY2(r.err.contains("File Open error."), qPrintable(r.err));
+    if (!out.isEmpty()) QVERIFY(!QFile::exists(out));
+  }
+
+  void sortWritesTheSortedDocument() {
+    orb::RadioImage image = orb::FactoryDocument("1,1,03,,,");
+    image.SetMemoryRecord(7, "007,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Zed");
+    image.SetMemoryRecord(9, "009,00144500000,3,0,0,0,0,0,09,0010,09,000600000,1,0,,,,Alpha");
+    image.SetMemoryRecord(12, "012,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,");
+    QVERIFY(orb::SaveFileBytes(Path("unsorted.480"), orb::WriteConfigFile(image, "club")));
+    const Result r = Run({"sort", "--by", "name", Path("unsorted.480"), "--market", "general", "-o",
+                          Path("SORTED.480")});
+    QCOMPARE(r.exitCode, 0);
+    orb::RadioImage sorted = orb::FactoryDocument("1,1,03,,,");
+    std::string comment;
+    orb::ReadConfigFile(Bytes(Path("SORTED.480")), sorted, comment);
+    QCOMPARE(comment, std::string("club"));
+    QCOMPARE(sorted.GetMemoryRecord(1),
+             std::string("001,00144500000,3,0,0,0,0,0,09,0010,09,000600000,1,0,,,,Alpha"));
+    QCOMPARE(sorted.GetMemoryRecord(2),
+             std::string("002,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Zed"));
+    QCOMPARE(sorted.GetMemoryRecord(3),
+             std::string("003,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,"));
+    QCOMPARE(sorted.GetMemoryRecord(9), std::string());
+    QCOMPARE(Run({"sort", "--by", "colour", Path("unsorted.480"), "--market", "general", "-o",
+                  Path("x.480")})
+                 .exitCode,
+             2);
+  }
+
+  void listingPrintsPagesAsTextOrPdf() {
+    orb::RadioImage image = orb::FactoryDocument("1,2,0F,1,,1");
+    for (int slot = 1; slot <= 120; ++slot)
+      image.SetMemoryRecord(slot, orb::MemoryChannelName(slot) +
+                                      ",00146520000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,");
+    const QString in = Path("listed.480");
+    QVERIFY(orb::SaveFileBytes(in, orb::WriteConfigFile(image, "")));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", configHome_);
+    process.setProcessEnvironment(env);
+    process.start(ORB_CLI_PATH, {"listing", in, "--market", "us"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    const QList<QByteArray> pages = process.readAllStandardOutput().split('\f');
+    QVERIFY(pages.size() >= 3);
+    const QByteArray caption = "ORB-Q480 [" + QFileInfo(in).absoluteFilePath().toLocal8Bit() + "]";
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+      QList<QByteArray> lines = pages[p].split('\n');
+      // Every page after the first starts on the line after its form feed.
+      if (p > 0) QCOMPARE(lines.takeFirst(), QByteArray());
+      QCOMPARE(lines.takeLast(), QByteArray());
+      QVERIFY(lines.size() <= 60);
+      QCOMPARE(lines[0], caption);
+    }
+    // 120 channels: line 59 of page 1 holds channel 057, page 2 goes on at line 2.
+    QVERIFY(pages[0].split('\n')[59].startsWith("057 146.520MHz"));
+    QVERIFY(pages[1].split('\n')[1 + 2].startsWith("058 146.520MHz"));
+
+    const QString pdf = Path("listed.pdf");
+    QCOMPARE(Run({"listing", in, "--market", "us", "--pdf", pdf}).exitCode, 0);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    int pdfPages = 0;
+    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0;
+         at = bytes.indexOf("/Type /Page", at + 1))
+      if (bytes.mid(at + 11, 1) != "s") ++pdfPages;
+    QCOMPARE(pdfPages, int(pages.size()));
+
+    const Result r = Run({"listing", in, "--market", "us", "--pdf", Path("no/such/x.pdf")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("File Open error."), qPrintable(r.err));
+    QCOMPARE(Run({"listing", Path("missing.480"), "--market", "us"}).exitCode, 1);
+  }
+
+  void everyCommandAnswersHelp_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* c : {"new", "import", "read", "write", "sort", "listing"})
+      QTest::newRow(c) << QString::fromLatin1(c);
+  }
+  void everyCommandAnswersHelp() {
+    QFETCH(QString, command);
+    QProcess process;
+    process.start(ORB_CLI_PATH, {command, "--help"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(process.readAllStandardOutput().startsWith("usage: orb-q480-cli " + command.toLatin1() +
+                                                       " "));
   }
 
   void fullDiskKeepsTheOldFile() {

@@ -80,6 +80,9 @@ struct MainFormHarness {
   std::set<std::string> usablePorts = {"COM1", "COM2", "COM3", "COM4"};
   std::vector<std::string> portsTested;
   std::string currentFolder = "/tmp";
+  // The clipboard and printer seams; none unless a test gives them.
+  Clipboard* clipboard = nullptr;
+  PrintDialogs* printDialogs = nullptr;
   Document document;
   std::unique_ptr<TMainForm> form;
 
@@ -88,6 +91,8 @@ struct MainFormHarness {
     services.settings = &settings;
     services.messages = &messages;
     services.fileDialogs = &dialogs;
+    services.clipboard = clipboard;
+    services.printDialogs = printDialogs;
     services.currentFolder = currentFolder;
     services.askMarketType = [this] {
       ++marketAsked;

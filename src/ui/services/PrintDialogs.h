@@ -1,6 +1,8 @@
 #pragma once
 // The printer side of printing, behind an interface so tests can answer it.
 
+#include <QString>
+
 class QPrinter;
 class QWidget;
 
@@ -13,6 +15,16 @@ class PrintDialogs {
   virtual bool HasPrinter() = 0;
   // Shows the print dialog for `printer`; false when the user cancelled it.
   virtual bool Ask(QPrinter& printer, QWidget* parent) = 0;
+  // Asks where the listing's PDF goes, proposing `proposedPath`; empty when cancelled. A name
+  // typed without extension gets ".pdf".
+  virtual QString AskPdfFileName(QWidget* parent, const QString& proposedPath) = 0;
+};
+
+class QtPrintDialogs : public PrintDialogs {
+ public:
+  bool HasPrinter() override;
+  bool Ask(QPrinter& printer, QWidget* parent) override;
+  QString AskPdfFileName(QWidget* parent, const QString& proposedPath) override;
 };
 
 }  // namespace orb
