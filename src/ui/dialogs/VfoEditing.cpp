@@ -124,8 +124,8 @@ VfoEnterResult VfoEnter(const RadioImage& image, int band, const VfoEntry& entry
 
 VfoSave BuildVfoRecords(const RadioImage& image, int band, const VfoEntry& e) {
   VfoSave out;
-  const ProgramVfoBoxes edges = CompleteProgramVfo(e.edges, band, BandRangeOf(image, band));
-  out.programVfoRecord = ProgrammableVfoRecordText(band, edges);
+  out.edges = CompleteProgramVfo(e.edges, band, BandRangeOf(image, band));
+  out.programVfoRecord = ProgrammableVfoRecordText(band, out.edges);
   out.narrowFlag = Flag(e.narrow);
 
   const auto rx = ParseFrequencyEntry(e.rxText);

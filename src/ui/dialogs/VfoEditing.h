@@ -48,6 +48,7 @@ VfoEnterResult VfoEnter(const RadioImage& image, int band, const VfoEntry& entry
 // A save stores the programmable-VFO record and the narrow flag in any case and the VFO record
 // when `vfo` is not rejected.
 struct VfoSave {
+  ProgramVfoBoxes edges;  // the completed boxes, shown after the save attempt
   std::string programVfoRecord;
   std::string narrowFlag;
   BuiltRecord vfo;
