@@ -7,6 +7,7 @@
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
 #include "serial/TKComm.h"
+#include "ui/dialogs/EditDialogs.h"
 #include "ui/main/ClipboardCommands.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SortCommand.h"
@@ -46,6 +47,8 @@ AppWindows::AppWindows(const AppServices& services)
   new ClipboardCommands(*mainForm_);
   new SortCommand(*mainForm_);
   new PrintCommands(*mainForm_);
+  // The memory, VFO, call and DTMF editors, opened from the grids.
+  new EditDialogs(*mainForm_);
 }
 
 AppWindows::~AppWindows() = default;

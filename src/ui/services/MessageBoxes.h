@@ -9,7 +9,7 @@
 
 namespace orb {
 
-enum class MessageIcon { Error, Warning, Information };
+enum class MessageIcon { Error, Warning, Information, Question };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

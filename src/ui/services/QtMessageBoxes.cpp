@@ -10,6 +10,7 @@ MessageAnswer QtMessageBoxes::Show(MessageIcon icon, MessageButtons buttons,
   QMessageBox::Icon qtIcon = QMessageBox::Information;
   if (icon == MessageIcon::Error) qtIcon = QMessageBox::Critical;
   if (icon == MessageIcon::Warning) qtIcon = QMessageBox::Warning;
+  if (icon == MessageIcon::Question) qtIcon = QMessageBox::Question;
 
   QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
   QMessageBox::StandardButton escape = QMessageBox::Ok;

@@ -1,0 +1,38 @@
+#include "ui/dialogs/DocumentEditorHost.h"
+
+#include "document/Document.h"
+#include "document/DocumentViews.h"
+#include "ui/services/MessageBoxes.h"
+
+namespace orb {
+
+const RadioImage& DocumentEditorHost::Image() const {
+  return document_.Image();
+}
+
+void DocumentEditorHost::StoreRecord(RecordKind kind, int slot, const std::string& record) {
+  document_.Image().SetRecord(kind, slot, record);
+}
+
+void DocumentEditorHost::MarkModified() {
+  document_.SetModified(true);
+}
+
+void DocumentEditorHost::RefreshViews() {
+  views_.RefreshAll();
+}
+
+bool DocumentEditorHost::Ask(const std::string& question) {
+  return messages_.Show(MessageIcon::Question, MessageButtons::YesNo, question) ==
+         MessageAnswer::Yes;
+}
+
+void DocumentEditorHost::Tell(const std::string& message) {
+  messages_.Information(message);
+}
+
+char DocumentEditorHost::MarketCode() const {
+  return document_.MarketCode();
+}
+
+}  // namespace orb

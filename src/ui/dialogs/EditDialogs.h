@@ -1,0 +1,37 @@
+#pragma once
+// The four record editors of the Memory page, created once with the main window: a double-click
+// or Enter on a row of a grid opens that grid's editor on the row.
+
+#include <QObject>
+
+#include "ui/main/GridTexts.h"
+
+namespace orb {
+
+class MemoryPage;
+class TCallForm;
+class TDtmfForm;
+class TMainForm;
+class TMemoryForm;
+class TVfoForm;
+
+class EditDialogs : public QObject {
+  Q_OBJECT
+
+ public:
+  // The dialogs belong to `mainForm` and work on its document, views and message boxes.
+  explicit EditDialogs(TMainForm& mainForm);
+
+  TMemoryForm* MemoryForm = nullptr;
+  TVfoForm* VfoForm = nullptr;
+  TCallForm* CallForm = nullptr;
+  TDtmfForm* DtmfForm = nullptr;
+
+  // Opens the editor of `grid` on its current row (modal).
+  void OpenEditor(GridKind grid);
+
+ private:
+  MemoryPage& page_;
+};
+
+}  // namespace orb

@@ -1,0 +1,126 @@
+#include "ui/dialogs/TDtmfForm.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/EditorKeyFilter.h"
+#include "ui/dialogs/EntryKeys.h"
+#include "ui/dialogs/NameBox.h"
+
+namespace orb {
+
+TDtmfForm::TDtmfForm(Document& document, DocumentViews& views, MessageBoxes& messages,
+                     QWidget* parent)
+    : QDialog(parent), host_(document, views, messages), flow_(host_, *this) {
+  setWindowTitle(QStringLiteral("DTMF Memory"));
+  auto* layout = new QVBoxLayout(this);
+  auto* grid = new QGridLayout;
+
+  ComboBox1 = new QComboBox(this);
+  Edit1 = new QLineEdit(this);
+  Edit1->setMaxLength(kDtmfCodeLength);
+  // Pasted text keeps to the code alphabet too (typed keys are checked one by one).
+  Edit1->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-D*# ]*")), Edit1));
+  Edit1->setFixedWidth(Edit1->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")) +
+                       12);
+  Edit2 = new NameBox([this] { return host_.MarketCode(); },
+                      [this] { host_.Tell(kInvalidCharacterText); }, this);
+  Edit2->setFixedWidth(Edit2->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWW")) + 12);
+  const std::array<std::pair<const char*, QWidget*>, 3> rows = {{
+      {"Channel Number", ComboBox1},
+      {"DTMF Code", Edit1},
+      {"Name", Edit2},
+  }};
+  int r = 0;
+  for (const auto& [caption, control] : rows) {
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    label->setBuddy(control);
+    grid->addWidget(label, r, 0);
+    grid->addWidget(control, r, 1, Qt::AlignLeft);
+    ++r;
+  }
+  layout->addLayout(grid);
+
+  auto* buttons = new QHBoxLayout;
+  Button1 = new QPushButton(QStringLiteral("&OK"), this);
+  Button2 = new QPushButton(QStringLiteral("&Close"), this);
+  buttons->addStretch(1);
+  for (QPushButton* b : {Button1, Button2}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  keys_ = new EditorKeyFilter(this, [this](NavigationKey key) { flow_.NavigationKeyPressed(key); });
+  keys_->WatchControls();
+  keys_->SetCharFilter(Edit1, [this](char32_t c) {
+    const DtmfKeyResult r = DtmfCodeKey(c);
+    switch (r.verdict) {
+      case KeyVerdict::Pass:
+      case KeyVerdict::Enter:
+        if (r.key == c) return false;
+        InsertTyped(Edit1, r.key);
+        return true;
+      case KeyVerdict::Swallow:
+        return true;
+      case KeyVerdict::Refuse:
+        host_.Tell(kInvalidCharacterText);
+        return true;
+    }
+    return true;
+  });
+  Edit2->FilterKeys(*keys_);
+
+  connect(ComboBox1, &QComboBox::activated, this, [this](int index) { flow_.ItemPicked(index); });
+  connect(Edit1, &QLineEdit::textEdited, this, [this] { flow_.Edited(); });
+  connect(Edit2, &NameBox::Edited, this, [this] { flow_.Edited(); });
+  connect(Button1, &QPushButton::clicked, this, [this] {
+    if (flow_.OkPressed()) accept();
+  });
+  connect(Button2, &QPushButton::clicked, this, &TDtmfForm::reject);
+}
+
+void TDtmfForm::Prepare(int channel) {
+  Edit2->ApplyMarketFont();
+  flow_.Open(channel);
+  Edit1->setFocus();
+}
+
+int TDtmfForm::Open(int channel) {
+  Prepare(channel);
+  return exec();
+}
+
+void TDtmfForm::reject() {
+  if (flow_.CloseRequested()) QDialog::reject();
+}
+
+DtmfEntry TDtmfForm::ReadEntry() const {
+  return {Edit1->text().toStdString(), Edit2->Bytes()};
+}
+
+void TDtmfForm::ShowEntry(const DtmfEntry& entry) {
+  // A stored code is shown whole, even one a file brought in beyond the alphabet.
+  Edit1->setText(QString::fromStdString(entry.code));
+  Edit2->ShowBytes(entry.name);
+}
+
+void TDtmfForm::ShowItems(const std::vector<std::string>& items) {
+  ComboBox1->clear();
+  for (const std::string& item : items) ComboBox1->addItem(QString::fromStdString(item));
+}
+
+void TDtmfForm::SelectItem(int position) {
+  ComboBox1->setCurrentIndex(position);
+}
+
+}  // namespace orb
