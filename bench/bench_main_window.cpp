@@ -1,10 +1,12 @@
 // The desktop program's window: start-up to the shown main window with the factory document,
-// RefreshImageViews of a full document, and Open of a full .480 file. Runs offscreen with its
+// RefreshImageViews of a full document, Open of a full .480 file, and opening each record editor
+// on a full document to its first paint. Runs offscreen with its
 // own settings folder. The resident memory after start-up is reported as rss_MB.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -21,6 +23,11 @@
 #include "settings/QtSettingsStore.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "ui/dialogs/EditDialogs.h"
+#include "ui/dialogs/TCallForm.h"
+#include "ui/dialogs/TDtmfForm.h"
+#include "ui/dialogs/TMemoryForm.h"
+#include "ui/dialogs/TVfoForm.h"
 #include "ui/main/MemoryPage.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TStringGrid.h"
@@ -161,6 +168,63 @@ void BM_OpenFullFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
+
+// Stops the clock when the editor has painted for the first time, then closes it.
+class FirstPaint : public QObject {
+ public:
+  std::chrono::steady_clock::time_point painted;
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen) {
+      seen = true;
+      auto* dialog = static_cast<QDialog*>(watched);
+      // Right after this paint has been handled.
+      QMetaObject::invokeMethod(
+          dialog,
+          [this, dialog] {
+            painted = std::chrono::steady_clock::now();
+            dialog->done(QDialog::Rejected);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+// A double-click or Enter on a grid row to the editor's first paint, with a full document.
+// Argument: 0 memory (a row far down), 1 VFO, 2 call, 3 DTMF.
+void BM_OpenEditorOnFullDocument(benchmark::State& state) {
+  Window window;
+  window.Start();
+  window.form->Doc().Image() = FullDocument();
+  window.form->RefreshImageViews();
+  auto* editors = window.form->findChild<orb::EditDialogs*>();
+  if (!editors) {
+    state.SkipWithError("no editors");
+    return;
+  }
+  const auto grid = static_cast<orb::GridKind>(state.range(0));
+  QDialog* dialogs[] = {editors->MemoryForm, editors->VfoForm, editors->CallForm,
+                        editors->DtmfForm};
+  QDialog* dialog = dialogs[state.range(0)];
+  orb::MemoryPage& page = window.form->Memory();
+  page.Grid(grid)->SetRow(grid == orb::GridKind::Memory ? 150 : 2);
+  FirstPaint paint;
+  dialog->installEventFilter(&paint);
+  for (auto _ : state) {
+    paint.seen = false;
+    const auto start = std::chrono::steady_clock::now();
+    editors->OpenEditor(grid);
+    if (!paint.seen) state.SkipWithError("the editor was not painted");
+    state.SetIterationTime(std::chrono::duration<double>(paint.painted - start).count());
+  }
+}
+BENCHMARK(BM_OpenEditorOnFullDocument)
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
