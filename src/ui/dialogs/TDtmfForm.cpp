@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditorKeyFilter.h"
@@ -81,12 +81,40 @@ TDtmfForm::TDtmfForm(Document& document, DocumentViews& views, MessageBoxes& mes
   Edit2->FilterKeys(*keys_);
 
   connect(ComboBox1, &QComboBox::activated, this, [this](int index) { flow_.ItemPicked(index); });
-  connect(Edit1, &QLineEdit::textEdited, this, [this] { flow_.Edited(); });
+  connect(Edit1, &QLineEdit::textEdited, this, &TDtmfForm::Edit1Change);
   connect(Edit2, &NameBox::Edited, this, [this] { flow_.Edited(); });
   connect(Button1, &QPushButton::clicked, this, [this] {
     if (flow_.OkPressed()) accept();
   });
   connect(Button2, &QPushButton::clicked, this, &TDtmfForm::reject);
+}
+
+void TDtmfForm::Edit1Change(const QString& text) {
+  // Typed keys are checked one by one; what a paste puts in is checked here. Only the part the
+  // edit changed is looked at, so a code a file brought in stays editable.
+  qsizetype head = 0;
+  while (head < code_.size() && head < text.size() && code_[head] == text[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < code_.size() - head && tail < text.size() - head &&
+         code_[code_.size() - 1 - tail] == text[text.size() - 1 - tail])
+    ++tail;
+  QString inserted = text.mid(head, text.size() - head - tail).toUpper();
+  for (const QChar c : inserted) {
+    if (DtmfCodeKey(c.unicode()).verdict != KeyVerdict::Pass || c.unicode() < 32) {
+      const int cursor = Edit1->cursorPosition();
+      Edit1->setText(code_);
+      Edit1->setCursorPosition(std::min<int>(cursor, static_cast<int>(code_.size())));
+      host_.Tell(kInvalidCharacterText);
+      return;
+    }
+  }
+  code_ = text.left(head) + inserted + text.right(tail);
+  if (code_ != text) {
+    const int cursor = Edit1->cursorPosition();
+    Edit1->setText(code_);
+    Edit1->setCursorPosition(cursor);
+  }
+  flow_.Edited();
 }
 
 void TDtmfForm::Prepare(int channel) {
@@ -105,12 +133,13 @@ void TDtmfForm::reject() {
 }
 
 DtmfEntry TDtmfForm::ReadEntry() const {
-  return {Edit1->text().toStdString(), Edit2->Bytes()};
+  return {code_.toStdString(), Edit2->Bytes()};
 }
 
 void TDtmfForm::ShowEntry(const DtmfEntry& entry) {
   // A stored code is shown whole, even one a file brought in beyond the alphabet.
-  Edit1->setText(QString::fromStdString(entry.code));
+  code_ = QString::fromStdString(entry.code);
+  Edit1->setText(code_);
   Edit2->ShowBytes(entry.name);
 }
 

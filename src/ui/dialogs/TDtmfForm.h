@@ -3,6 +3,7 @@
 // "Channel Number" list and the Page keys move between them; the rules live in DtmfEditorFlow.
 
 #include <QDialog>
+#include <QString>
 
 #include "ui/dialogs/DocumentEditorHost.h"
 #include "ui/dialogs/ListEditorFlows.h"
@@ -43,8 +44,11 @@ class TDtmfForm : public QDialog, private ListEntryView<DtmfEntry> {
   void ShowItems(const std::vector<std::string>& items) override;
   void SelectItem(int position) override;
 
+  void Edit1Change(const QString& text);
+
   DocumentEditorHost host_;
   DtmfEditorFlow flow_;
+  QString code_;  // the code as last accepted
   EditorKeyFilter* keys_ = nullptr;
 };
 

@@ -130,6 +130,18 @@ class EditDialogsTest : public QObject {
                 QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("3"));
                 f->Button2->click();
               });
+
+    // A double-click on a row does the same.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TStringGrid* memory = page.StringGrid1;
+    memory->SetRow(1);
+    const QRect row2 = memory->visualRect(memory->model()->index(1, 1));
+    WhileOpen([&] { QTest::mouseDClick(memory->viewport(), Qt::LeftButton, {}, row2.center()); },
+              [&] {
+                QCOMPARE(dialogs_->MemoryForm->Edit1->text(), QStringLiteral("2"));
+                dialogs_->MemoryForm->Button2->click();
+              });
     QVERIFY(Messages().shown.empty());
     QVERIFY(!Doc().Modified());
   }
@@ -210,6 +222,25 @@ class EditDialogsTest : public QObject {
     Retype(f->Edit1, QStringLiteral("1a bcdE#"));
     QCOMPARE(f->Edit1->text(), QStringLiteral("1A BCD#"));
     QCOMPARE(Messages().Texts(), std::vector<std::string>{kInvalidCharacterText});
+  }
+
+  void dtmfCodeFromAFileStaysEditableAndPastesAreChecked() {
+    Start(kEuropeType);
+    Doc().Image().SetDtmfRecord(4, "04,12e,X");
+    TDtmfForm* f = dialogs_->DtmfForm;
+    f->Prepare(4);
+    f->show();
+    f->Edit1->setFocus();
+    f->Edit1->end(false);
+    QTest::keyClicks(f->Edit1, QStringLiteral("3"));
+    QCOMPARE(f->Edit1->text(), QStringLiteral("12e3"));
+    f->Edit1->insert(QStringLiteral("b#"));  // as a paste does
+    QCOMPARE(f->Edit1->text(), QStringLiteral("12e3B#"));
+    f->Edit1->insert(QStringLiteral("9x"));
+    QCOMPARE(f->Edit1->text(), QStringLiteral("12e3B#"));
+    QCOMPARE(Messages().Texts(), std::vector<std::string>{kInvalidCharacterText});
+    f->Button1->click();
+    QCOMPARE(Doc().Image().GetDtmfRecord(4), std::string("04,12e3B#,X"));
   }
 
   void channelBoxFollowsTheTyping() {
