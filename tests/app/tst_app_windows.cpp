@@ -1,8 +1,11 @@
 // The program's windows as start-up builds them: each has one owner and goes away exactly once.
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 #include "app/AppWindows.h"
@@ -11,6 +14,9 @@
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
 #include "support/MainFormHarness.h"
+#include "ui/dialogs/EditDialogs.h"
+#include "ui/dialogs/TDtmfForm.h"
+#include "ui/main/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;
@@ -72,6 +78,23 @@ class AppWindowsTest : public QObject {
     QCOMPARE(windows.Doc().Comment(), std::string("opened at start"));
     QVERIFY(windows.MainForm().close());
     QVERIFY(messages_.shown.empty());
+  }
+
+  // The record editors are built with the main window and open from its grids.
+  void enterOnAGridRowOpensItsEditor() {
+    AppWindows windows(Services());
+    auto* editors = windows.MainForm().findChild<EditDialogs*>();
+    QVERIFY(editors);
+    QCOMPARE(editors->DtmfForm->parent(), &windows.MainForm());
+    TStringGrid* grid = windows.MainForm().Memory().StringGrid4;
+    grid->SetRow(3);
+    bool opened = false;
+    QTimer::singleShot(0, this, [&] {
+      opened = editors->DtmfForm->isVisible() && editors->DtmfForm->ComboBox1->currentIndex() == 2;
+      editors->DtmfForm->Button2->click();
+    });
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(opened);
   }
 };
 
