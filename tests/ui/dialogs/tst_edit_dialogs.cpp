@@ -321,6 +321,8 @@ class EditDialogsTest : public QObject {
     QCOMPARE(Messages().Texts(),
              (std::vector<std::string>{kMovePromptText, kInvalidFrequencyText}));
     QCOMPARE(Messages().shown[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(Messages().shown[0].icon, MessageIcon::Question);
+    QCOMPARE(Messages().shown[1].icon, MessageIcon::Information);
     QCOMPARE(f->Edit1->text(), QStringLiteral("2"));
     QCOMPARE(f->Controls->Edit2->text(), QStringLiteral("144.000"));
     QVERIFY(Doc().Image().GetMemoryRecord(1).empty());
