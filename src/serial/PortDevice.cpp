@@ -19,4 +19,16 @@ std::string ResolvePortDevice(const std::string& portName, SettingsStore& settin
 #endif
 }
 
+std::string PortItemCaption(TCommPort port, const std::string& device) {
+  std::string caption = "Com&" + std::to_string(static_cast<int>(port) + 1);
+  if (device.empty()) return caption;
+  // An ampersand in a device path must not turn the next letter into the item's mnemonic.
+  std::string shown;
+  for (const char c : device) {
+    shown += c;
+    if (c == '&') shown += '&';
+  }
+  return caption + " (" + shown + ")";
+}
+
 }  // namespace orb

@@ -18,4 +18,8 @@ std::string DeviceSettingName(TCommPort port);
 // then reports it as missing).
 std::string ResolvePortDevice(const std::string& portName, SettingsStore& settings);
 
+// The port menu's item for `port`: "Com&1" ... "Com&4", followed by the device it stands for
+// in brackets where the names are not devices themselves (`device` empty: the name alone).
+std::string PortItemCaption(TCommPort port, const std::string& device);
+
 }  // namespace orb

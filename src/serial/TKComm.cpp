@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "serial/LowLatency.h"
 #include "serial/PortDevice.h"
 
 #ifdef Q_OS_UNIX
@@ -217,6 +218,11 @@ void TKComm::OpenCommport() {
   }
   // Input that reached the device before this open belongs to nobody.
   port->clear();
+  // USB adapters otherwise hold each answer back for up to 16 ms; a device that refuses (a
+  // pseudo-terminal, a plain UART) works as it is.
+#ifdef Q_OS_UNIX
+  lastLowLatency_ = RequestLowLatency(port->handle());
+#endif
 
   port_ = port;
   openName_ = portName_;

@@ -21,6 +21,7 @@
 
 #include "serial/CommTypes.h"
 #include "serial/ECommError.h"
+#include "serial/LowLatency.h"
 
 class QSerialPort;
 
@@ -80,6 +81,8 @@ class TKComm : public QObject {
   // open. Never throws.
   bool CheckCommportValid(const QString& name);
   bool GetPortStatus() const;
+  // Whether the driver of the port last opened agreed to pass received bytes on at once.
+  bool LowLatencyEnabled() const { return lastLowLatency_ == LowLatencyResult::Enabled; }
 
   // Reads exactly `count` bytes from the receive queue, waiting up to count x 100 ms for them.
   // Throws "Have not started communications", "Read data Timeout" (the bytes that did arrive
@@ -131,6 +134,7 @@ class TKComm : public QObject {
   int busy_ = 0;       // > 0 while a read, write or OnCommEvent slot runs
   int inSetter_ = 0;   // > 0 while line settings are applied
   int lastError_ = 0;  // the device error that closed the port
+  LowLatencyResult lastLowLatency_ = LowLatencyResult::Unsupported;
 
   TCommPort commPort_ = TCommPort::Com1;
   QString portName_ = QStringLiteral("COM1");
