@@ -8,6 +8,7 @@
 #include "app/TWelcomeForm.h"
 #include "serial/TKComm.h"
 #include "ui/dialogs/EditDialogs.h"
+#include "ui/dialogs/TransferCommands.h"
 #include "ui/main/ClipboardCommands.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SortCommand.h"
@@ -49,6 +50,8 @@ AppWindows::AppWindows(const AppServices& services)
   new PrintCommands(*mainForm_);
   // The memory, VFO, call and DTMF editors, opened from the grids.
   new EditDialogs(*mainForm_);
+  // Read and Write with their dialogs, and the binding of the port names to devices.
+  transfers_ = new TransferCommands(*mainForm_);
 }
 
 AppWindows::~AppWindows() = default;

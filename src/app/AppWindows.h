@@ -23,6 +23,7 @@ class TAboutBox;
 class TKComm;
 class TMainForm;
 class TSetupForm;
+class TransferCommands;
 class TWelcomeForm;
 
 struct AppServices {
@@ -50,6 +51,7 @@ class AppWindows {
   TWelcomeForm& WelcomeForm() const { return *welcome_; }
   HelpWindow& Help() const { return *help_; }
   TAboutBox& AboutBox() const { return *about_; }
+  TransferCommands& Transfers() const { return *transfers_; }
   Document& Doc() { return document_; }
 
   // Shows the main window centred on the screen and the splash window, then opens the file
@@ -67,6 +69,7 @@ class AppWindows {
   TWelcomeForm* welcome_ = nullptr;
   HelpWindow* help_ = nullptr;
   TAboutBox* about_ = nullptr;
+  TransferCommands* transfers_ = nullptr;
 };
 
 }  // namespace orb

@@ -57,4 +57,11 @@ std::string WithAccessHint(const std::string& message, const std::string& device
   return hint.empty() ? message : message + "\n" + hint;
 }
 
+std::string PortTestResultText(bool usable, const std::string& device) {
+  if (usable) return device + " can be opened.";
+  const std::string hint = PortAccessHint(device);
+  if (!hint.empty()) return device + " cannot be opened.\n" + hint;
+  return device + " cannot be opened: it is missing or held by another program.";
+}
+
 }  // namespace orb

@@ -20,4 +20,7 @@ std::string PortAccessHint(const std::string& device);
 // `message`, followed on its own line by the access hint for `device` when there is one.
 std::string WithAccessHint(const std::string& message, const std::string& device);
 
+// What the port device dialog says after testing `device`: usable, or not and why it may be.
+std::string PortTestResultText(bool usable, const std::string& device);
+
 }  // namespace orb

@@ -6,6 +6,14 @@ std::string DeviceSettingName(TCommPort port) {
   return "Device" + std::to_string(static_cast<int>(port) + 1);
 }
 
+std::string UnboundPortDevice(TCommPort port) {
+#ifdef _WIN32
+  return CommPortName(port);
+#else
+  return "/dev/ttyS" + std::to_string(static_cast<int>(port));
+#endif
+}
+
 std::string ResolvePortDevice(const std::string& portName, SettingsStore& settings) {
   TCommPort port = TCommPort::Com1;
   if (!CommPortFromName(portName, port)) return portName;
@@ -15,7 +23,7 @@ std::string ResolvePortDevice(const std::string& portName, SettingsStore& settin
 #else
   const std::string bound = settings.Read(DeviceSettingName(port));
   if (!bound.empty()) return bound;
-  return "/dev/ttyS" + std::to_string(static_cast<int>(port));
+  return UnboundPortDevice(port);
 #endif
 }
 

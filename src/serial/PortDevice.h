@@ -14,6 +14,10 @@ namespace orb {
 // "Device1" ... "Device4".
 std::string DeviceSettingName(TCommPort port);
 
+// The device a port name stands for while it is not bound: /dev/ttyS0 ... /dev/ttyS3 ("COM1"
+// ... "COM4" themselves on Windows).
+std::string UnboundPortDevice(TCommPort port);
+
 // The device to open for `portName`; any other text is returned unchanged (the serial layer
 // then reports it as missing).
 std::string ResolvePortDevice(const std::string& portName, SettingsStore& settings);

@@ -90,6 +90,25 @@ void PtyLink::SendPaced(const std::string& bytes, long long startNs) {
   }
 }
 
+long PtyLink::LineSpeed() const {
+  termios line{};
+  if (slave_ < 0 || tcgetattr(slave_, &line) != 0) return 0;
+  switch (cfgetospeed(&line)) {
+    case B9600:
+      return 9600;
+    case B19200:
+      return 19200;
+    case B38400:
+      return 38400;
+    case B57600:
+      return 57600;
+    case B115200:
+      return 115200;
+    default:
+      return 0;
+  }
+}
+
 void PtyLink::Serve(SimulatedRadio& radio, const std::atomic<bool>& stop) {
   // Paced answers must leave on time, not up to the default 50 us timer slack late.
   prctl(PR_SET_TIMERSLACK, 1000UL);

@@ -29,6 +29,10 @@ class PtyLink {
   // The device path the program opens.
   const std::string& PortPath() const { return path_; }
 
+  // The line speed the program's end is set to now (bit/s), 0 for a speed not named here. The
+  // pseudo-terminal starts at 9600 bit/s.
+  long LineSpeed() const;
+
   // Answers commands until `stop` is set (looked at least every 50 ms).
   void Serve(SimulatedRadio& radio, const std::atomic<bool>& stop);
 

@@ -6,6 +6,8 @@
 
 #include "document/StartupSettings.h"
 #include "image/SettingsStore.h"
+#include "serial/PortAccess.h"
+#include "serial/PortDevice.h"
 #include "ui/main/TMainForm.h"
 #include "ui/services/MessageBoxes.h"
 
@@ -47,7 +49,9 @@ void TMainForm::PortItemClick(int index) {
     SavePortSetting();
     return;
   }
-  services_.messages->Warning(name + " is invalid.\nPlease check comport status.");
+  // A device the user may not open gets one more line: how to get the right to.
+  services_.messages->Warning(WithAccessHint(name + " is invalid.\nPlease check comport status.",
+                                             ResolvePortDevice(name, *services_.settings)));
   actions_.PortItems[index]->setChecked(false);
 }
 

@@ -1,0 +1,18 @@
+#include "ui/dialogs/TReadForm.h"
+
+namespace orb {
+
+TReadForm::TReadForm(SettingsStore& settings, MessageBoxes& messages, QWidget* parent)
+    : TransferDialog("Read", "Reading data from the Radio.", settings, messages, parent) {
+  setObjectName(QStringLiteral("ReadForm"));
+}
+
+TransferDialog::Outcome TReadForm::Execute(RadioImage& image, TransferMode mode,
+                                           const std::string& portText,
+                                           const std::string& speedText) {
+  return Run(portText, speedText, [&](const QString& port, TBaudRate speed) {
+    Session().StartRead(image, mode, port, speed);
+  });
+}
+
+}  // namespace orb
