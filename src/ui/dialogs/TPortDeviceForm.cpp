@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,12 +33,16 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   setObjectName(QStringLiteral("PortDeviceForm"));
   setWindowTitle(tr("Port Device"));
 
-  auto* found = new QLabel(tr("Serial ports found on this computer:"), this);
+  auto* found = new QLabel(tr("Serial ports found on this computer. Double-click one to bind it "
+                              "to the port name last chosen below, or type any device path."),
+                           this);
+  found->setWordWrap(true);
   PortList = new QTreeWidget(this);
   PortList->setColumnCount(3);
   PortList->setHeaderLabels({tr("Device"), tr("Description"), tr("Maker")});
   PortList->setRootIsDecorated(false);
-  PortList->setMinimumHeight(110);
+  PortList->setMinimumHeight(90);
+  PortList->setMaximumHeight(150);
   PortList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   RescanButton = new QPushButton(tr("&Look again"), this);
   RescanButton->setAutoDefault(false);
@@ -62,9 +67,11 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
     rows->addWidget(TestButtons[i], 2 * i, 2);
     rows->addWidget(ResultLabels[i], 2 * i + 1, 1, 1, 2);
     connect(TestButtons[i], &QPushButton::clicked, this, [this, i] { TestRow(i); });
+    ResultLabels[i]->hide();
+    DeviceBoxes[i]->lineEdit()->installEventFilter(this);
     connect(DeviceBoxes[i], &QComboBox::currentTextChanged, this, [this, i] {
       currentRow_ = i;
-      ResultLabels[i]->clear();
+      ShowResult(i, QString());
     });
   }
 
@@ -97,7 +104,7 @@ void TPortDeviceForm::Load() {
   for (int i = 0; i < 4; ++i) {
     DeviceBoxes[i]->setEditText(
         QString::fromStdString(settings_.Read(DeviceSettingName(PortOfRow(i)))));
-    ResultLabels[i]->clear();
+    ShowResult(i, QString());
   }
   currentRow_ = 0;
 }
@@ -141,7 +148,21 @@ void TPortDeviceForm::TestRow(int index) {
       typed.isEmpty() ? UnboundPortDevice(PortOfRow(index)) : typed.toStdString();
   // Opened exactly as a transfer opens it, and closed again at once.
   const bool usable = tester_.CheckCommportValid(QString::fromStdString(device));
-  ResultLabels[index]->setText(QString::fromStdString(PortTestResultText(usable, device)));
+  ShowResult(index, QString::fromStdString(PortTestResultText(usable, device)));
+}
+
+bool TPortDeviceForm::eventFilter(QObject* watched, QEvent* event) {
+  // The row the user works in is the one a double-clicked port goes to.
+  if (event->type() == QEvent::FocusIn)
+    for (int i = 0; i < 4; ++i)
+      if (watched == DeviceBoxes[i]->lineEdit()) currentRow_ = i;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TPortDeviceForm::ShowResult(int index, const QString& text) {
+  // An empty result takes no room between the rows.
+  ResultLabels[index]->setText(text);
+  ResultLabels[index]->setVisible(!text.isEmpty());
 }
 
 }  // namespace orb

@@ -39,10 +39,14 @@ class TPortDeviceForm : public QDialog {
   std::array<QLabel*, 4> ResultLabels{};
   QPushButton* RescanButton = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void FindPorts();
   // Double-click in the list: the device goes into the row last edited.
   void UseListedPort();
+  void ShowResult(int index, const QString& text);
 
   SettingsStore& settings_;
   TKComm& tester_;
