@@ -217,6 +217,8 @@ void TestTKComm::writtenBytesReachTheLineUnchanged() {
   TKComm comm(noSettings_);
   ConfigureForRadio(comm, pty.Path());
   comm.OpenCommport();
+  // A pseudo-terminal refuses the low-latency request; the port works all the same.
+  QVERIFY(!comm.LowLatencyEnabled());
   // Raw bytes: no CR/LF translation, 8-bit characters pass.
   const std::string command = "MNA 0,001,\xC6\xB1\n\r";
   comm.WriteStringData(command);
