@@ -68,17 +68,26 @@ class RadioOnPty {
   bool opened_ = false;
 };
 
-// Runs `step` once, from the event loop, as soon as the transfer's progress reaches `position`.
-void AtProgress(TransferDialog& dialog, int position, std::function<void()> step) {
+// Runs `step` once, from the event loop, as soon as `ready` holds at a progress report of the
+// transfer (one comes with every command).
+void WhenProgress(TransferDialog& dialog, std::function<bool(int position)> ready,
+                  std::function<void()> step) {
   auto done = std::make_shared<bool>(false);
   auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = QObject::connect(&dialog.Session(), &TransferSession::Progress, &dialog,
-                                 [done, connection, position, step = std::move(step)](int at, int) {
-                                   if (*done || at < position) return;
-                                   *done = true;
-                                   QObject::disconnect(*connection);
-                                   QTimer::singleShot(0, step);
-                                 });
+  *connection = QObject::connect(
+      &dialog.Session(), &TransferSession::Progress, &dialog,
+      [done, connection, ready = std::move(ready), step = std::move(step)](int at, int) {
+        if (*done || !ready(at)) return;
+        *done = true;
+        QObject::disconnect(*connection);
+        QTimer::singleShot(0, step);
+      });
+}
+
+// Runs `step` once the transfer's progress has reached `position`.
+void AtProgress(TransferDialog& dialog, int position, std::function<void()> step) {
+  WhenProgress(
+      dialog, [position](int at) { return at >= position; }, std::move(step));
 }
 
 }  // namespace
@@ -223,20 +232,22 @@ class TransferCommandsTest : public QObject {
   }
 
   void cancelStopsTheReadWithNoFurtherCommand() {
-    // The radio answers the first 60 commands, then stays silent: the cancel timer must end
-    // the read, long before the answer timer would have.
+    // The radio answers the first 60 commands, then stays silent; Cancel comes while the 61st
+    // waits for its answer, so the cancel timer must end the read.
     RadioOnPty pty({.typeString = kUsaType, .muteAfter = 60});
     QVERIFY(pty.Opened());
     TMainForm& form = Start(pty.Port());
     TReadForm& dialog = Transfers().ReadForm();
     long sentAtCancel = -1;
-    AtProgress(dialog, 30, [&] {
-      sentAtCancel = dialog.Session().CommandCount();
-      QVERIFY(dialog.isVisible());
-      QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-    });
+    WhenProgress(
+        dialog, [&](int) { return dialog.Session().CommandCount() >= 60; },
+        [&] {
+          sentAtCancel = dialog.Session().CommandCount();
+          QVERIFY(dialog.isVisible());
+          QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        });
     form.Actions().ReadAll->trigger();
-    QVERIFY(sentAtCancel > 0);
+    QCOMPARE(sentAtCancel, 61L);
     QCOMPARE(dialog.Session().CommandCount(), sentAtCancel);
     QVERIFY2(messages_.shown.empty(), "a cancelled read shows no message");
     QVERIFY(!dialog.isVisible());
