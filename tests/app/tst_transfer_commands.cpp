@@ -139,7 +139,21 @@ class TransferCommandsTest : public QObject {
     // The toolbar's Read is the same action as "&All".
     QVERIFY(form.Actions().ToolBar1->actions().contains(form.Actions().ReadAll));
 
+    // The dialog as the user sees it half-way.
+    TReadForm& dialog = Transfers().ReadForm();
+    QString caption, text, button;
+    bool closeBox = true;
+    AtProgress(dialog, 100, [&] {
+      caption = dialog.windowTitle();
+      text = dialog.Label1->text();
+      button = dialog.Button1->text();
+      closeBox = dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    });
     form.Actions().ReadAll->trigger();
+    QCOMPARE(caption, QStringLiteral("Read"));
+    QCOMPARE(text, QStringLiteral("Reading data from the Radio."));
+    QCOMPARE(button, QStringLiteral("Cancel"));
+    QVERIFY(!closeBox);
 
     QVERIFY2(messages_.shown.empty(), messages_.shown.empty() ? "" : messages_.Texts()[0].c_str());
     QVERIFY(!Transfers().ReadForm().isVisible());
@@ -219,6 +233,8 @@ class TransferCommandsTest : public QObject {
     form.Actions().WriteAll->trigger();
     QCOMPARE(messages_.Texts(), std::vector<std::string>{kWriteQuestion});
     QVERIFY(!Transfers().WriteForm().isVisible());
+    QCOMPARE(Transfers().WriteForm().windowTitle(), QStringLiteral("Write"));
+    QCOMPARE(Transfers().WriteForm().Label1->text(), QStringLiteral("Writing data to the Radio."));
     pty.Stop();
     const RadioImage& radio = pty.radio.Memory();
     for (int i = 1; i <= kLastMemoryIndex; ++i)
