@@ -127,6 +127,30 @@ TEST(MemorySortFields, EveryFieldButTheNumberTravelsWithItsChannel) {
   EXPECT_EQ(image.GetMemoryRecord(2), "002" + tail);
 }
 
+// A record without a receive frequency is no channel: a channel moving up into its slot replaces
+// it. Were it kept and moved down instead, it would stand in another slot still carrying its old
+// channel number, and a saved file read back would put it over the channel that now has that
+// number.
+TEST(MemorySortFields, AChannelMovingUpReplacesARecordWithoutFrequency) {
+  const std::string noFrequency = "001,,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,OLD";
+  const std::string trailing = "009,,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,LAST";
+  for (SortKey key : {SortKey::Frequency, SortKey::Name}) {
+    RadioImage image = ImageWith({{1, noFrequency}, {2, Channel(2, 145, "A")}, {9, trailing}});
+    SortMemoryChannels(image, key);
+    EXPECT_EQ(image.GetMemoryRecord(1), Channel(1, 145, "A"));
+    EXPECT_EQ(image.GetMemoryRecord(2), "");
+    // Nothing moves into slot 9, so what stood there stays, under its own number.
+    EXPECT_EQ(image.GetMemoryRecord(9), trailing);
+    for (int slot = 1; slot <= kMemoryChannelCount; ++slot) {
+      const std::string record = image.GetMemoryRecord(slot);
+      if (!record.empty()) {
+        EXPECT_EQ(image.GetRecordField(RecordKind::Memory, slot, 0), MemoryChannelName(slot))
+            << slot;
+      }
+    }
+  }
+}
+
 TEST(MemorySortFields, TheUnequalOrderOfEqualNamesIsKept) {
   // Three channels named alike keep the order the exchange sort gives them: the first "B" is
   // exchanged with the "A" and lands behind the second "B".

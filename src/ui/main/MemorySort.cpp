@@ -18,12 +18,18 @@ struct Entry {
 };
 
 // The passes move channel numbers, not records: order[p] is the entry now standing at channel p
-// (index 0 unused so that positions equal channel numbers).
+// (positions equal channel numbers). Entry 0 is the empty record a moved channel leaves behind.
 struct Channels {
+  static constexpr int kEmpty = 0;
   std::array<Entry, kMemoryChannelCount + 1> entries;
   std::array<int, kMemoryChannelCount + 1> order{};
   const Entry& at(int p) const { return entries[static_cast<std::size_t>(order[p])]; }
   void Swap(int p, int q) { std::swap(order[p], order[q]); }
+  // The channel at q moves to p, replacing what stood there; q becomes empty.
+  void Move(int q, int p) {
+    order[p] = order[q];
+    order[q] = kEmpty;
+  }
 };
 
 // Field `n` of a record as a view into it; with `tail` it runs to the end of the record.
@@ -56,13 +62,15 @@ bool ByteGreater(std::string_view a, std::string_view b) {
 }
 
 // Pass 1: every channel moves into the first gap before it, keeping the channels' order; the
-// gaps collect at the end.
+// gaps collect at the end. A gap may hold a record without a receive frequency, which is no
+// channel: the channel moving in replaces it, so no record ends up in a slot other than the one
+// its channel number names.
 void CloseGaps(Channels& c) {
   for (int i = 1; i <= kMemoryChannelCount; ++i) {
     if (Present(c.at(i))) continue;
     for (int j = i + 1; j <= kMemoryChannelCount; ++j) {
       if (!Present(c.at(j))) continue;
-      c.Swap(i, j);
+      c.Move(j, i);
       break;
     }
   }
