@@ -1,0 +1,46 @@
+// Writes a picture of the main window on every settings page (and of the two editors) for one
+// market type, to look at the layout: page_shots TYPE-STRING OUT-FOLDER. Run it under a real
+// display (Xvfb) so the fonts are those of the desktop; it is no test and not run by ctest.
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "support/MainFormHarness.h"
+#include "ui/dialogs/TMessageForm.h"
+#include "ui/dialogs/TPositionForm.h"
+#include "ui/pages/SettingsPages.h"
+
+int main(int argc, char** argv) {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  if (argc < 3) return 2;
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  orb::test::StoreSetting("Type", QString::fromLocal8Bit(argv[1]));
+  orb::test::StoreSetting("Voice", QStringLiteral("1"));
+  orb::test::MainFormHarness h;
+  orb::TMainForm& form = h.Start();
+  auto* pages = new orb::SettingsPages(form);
+  form.show();
+  QApplication::processEvents();
+  for (int i = 0; i < form.PageControl1->count(); ++i) {
+    if (!form.PageControl1->isTabVisible(i)) continue;
+    form.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    form.grab().save(QDir(out).filePath(QStringLiteral("page%1.png").arg(i)));
+  }
+  // The editors, each shown once and closed.
+  for (QDialog* dialog : {static_cast<QDialog*>(pages->PositionForm()),
+                          static_cast<QDialog*>(pages->MessageForm())}) {
+    QTimer::singleShot(300, dialog, [dialog, out] {
+      dialog->grab().save(QDir(out).filePath(dialog->objectName() + QStringLiteral(".png")));
+      dialog->done(0);
+    });
+  }
+  pages->PositionForm()->Open(1);
+  pages->MessageForm()->Open(2);
+  return 0;
+}
