@@ -76,6 +76,11 @@ void PacketEntryDialog::MarkChanged() {
 }
 
 int PacketEntryDialog::Open(int number) {
+  Begin(number);
+  return exec();
+}
+
+void PacketEntryDialog::Begin(int number) {
   number_ = number >= 1 && number <= kEntries ? number : 1;
   Prepare();
   {
@@ -84,7 +89,6 @@ int PacketEntryDialog::Open(int number) {
   }
   Load();
   if (QWidget* first = FirstControl()) first->setFocus();
-  return exec();
 }
 
 void PacketEntryDialog::Load() {

@@ -26,6 +26,9 @@ class PacketEntryDialog : public QDialog {
 
   // Shows the dialog modally on entry `number` (1..5).
   int Open(int number);
+  // What showing does before the dialog runs: the controls for the market type, entry `number`
+  // loaded, the focus on the first box.
+  void Begin(int number);
   int Number() const { return number_; }
   bool Changed() const { return changed_; }
 

@@ -160,8 +160,9 @@ void PositionLimitPart::ShowLimit(const std::string& item32, const std::string& 
   distanceLabel_->setVisible(on);
   distance_->setVisible(on);
   unit_->setVisible(on);
-  unit_->setText(QString::fromLatin1(DistanceUnitLabel(item33)));
   if (on) {
+    // The unit starts by market and follows the "mile/kilometer" item while the limit is on.
+    unit_->setText(QString::fromLatin1(DistanceUnitLabel(item33)));
     const QSignalBlocker blockEdit(distance_);
     distance_->setText(QString::fromStdString(DistanceShownText(item32)));
   }
