@@ -31,7 +31,7 @@ PacketGridPart::PacketGridPart(SettingsPage& page, QGroupBox* frame, const char*
   for (int c = 0; c < headers.size(); ++c) grid_->SetCell(c, 0, headers[c]);
   for (int r = 1; r <= kRows; ++r) grid_->SetCell(1, r, QString::number(r));
   grid_->SetColWidth(0, 12);
-  grid_->SetColWidth(1, 26);
+  grid_->SetColWidth(1, 24);
   auto* layout = static_cast<QGridLayout*>(frame->layout());
   layout->addWidget(grid_, layout->rowCount(), 0, 1, 2);
   grid_->FitRows(kRows + 1, 6 * 17);
@@ -50,7 +50,7 @@ PacketGridPart::PacketGridPart(SettingsPage& page, QGroupBox* frame, const char*
 }
 
 void PacketGridPart::ApplyMarketType(const Document& document) {
-  QFont font = DocumentFont(document.MarketCode(), 9);
+  QFont font = DocumentFont(document.MarketCode(), 8);
   grid_->setFont(font);
 }
 
@@ -93,7 +93,7 @@ PositionGridPart::PositionGridPart(SettingsPage& page, QGroupBox* frame, const c
     : PacketGridPart(page, frame, name, 44,
                      {QString(), QStringLiteral("No."), QStringLiteral("Latitude"),
                       QStringLiteral("Longitude")}) {
-  grid_->SetColWidth(2, 88);
+  grid_->SetColWidth(2, 92);
   // A new position format redraws the rows at once.
   connect(&page, &SettingsPage::ItemStored, this, [this](MenuTable table, int item) {
     if (table == MenuTable::Packet && item == kPositionFormat) Show(page_.Doc());

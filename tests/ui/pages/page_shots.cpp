@@ -24,6 +24,14 @@ int main(int argc, char** argv) {
   orb::test::MainFormHarness h;
   orb::TMainForm& form = h.Start();
   auto* pages = new orb::SettingsPages(form);
+  // Texts in the market's own characters, so the fonts show.
+  orb::RadioImage& image = h.document.Image();
+  const bool japan = image.GetMarketTypeRecord().rfind("1,0,", 0) == 0;
+  image.SetRadioMenuItem(10, japan ? "\xBA\xDD\xC6\xC1\xCA" : "Gr\xFC\xDF Gott");
+  image.SetPacketMenuItem(10, japan ? "\xB1\xB2\xB3 QRV 145.50" : "QRV 145.50, caf\xE9");
+  image.SetPacketMenuItem(15, "35391230139456780");
+  image.SetPacketMenuItem(20, japan ? "\xC4\xB3\xB7\xAE\xB3" : "Home");
+  form.RefreshImageViews();
   form.show();
   QApplication::processEvents();
   for (int i = 0; i < form.PageControl1->count(); ++i) {
