@@ -8,7 +8,7 @@
 
 namespace orb {
 
-SettingsPages::SettingsPages(TMainForm& form) : QObject(&form) {
+SettingsPages::SettingsPages(TMainForm& form, std::function<void()> beep) : QObject(&form) {
   setObjectName(QStringLiteral("SettingsPages"));
   MessageBoxes& messages = *form.Services().messages;
   positionForm_ = new TPositionForm(form.Views(), messages, &form);
@@ -17,6 +17,7 @@ SettingsPages::SettingsPages(TMainForm& form) : QObject(&form) {
   PageServices services;
   services.views = &form.Views();
   services.messages = &messages;
+  services.beep = std::move(beep);
   services.openMessageEditor = [this](int row) { messageForm_->Open(row); };
   services.openPositionEditor = [this](int row) { positionForm_->Open(row); };
   for (int p = 0; p < kPageCount; ++p) {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 
 #include "ui/pages/PageTables.h"
 
@@ -20,7 +21,8 @@ class SettingsPages : public QObject {
   Q_OBJECT
 
  public:
-  explicit SettingsPages(TMainForm& form);
+  // `beep` sounds the warning beep (the system's when none is given).
+  explicit SettingsPages(TMainForm& form, std::function<void()> beep = {});
 
   SettingsPage* Page(PageId page) const { return pages_[static_cast<std::size_t>(page)]; }
   TPositionForm* PositionForm() const { return positionForm_; }

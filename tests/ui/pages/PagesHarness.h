@@ -15,6 +15,7 @@ namespace orb::test {
 
 struct PagesHarness : MainFormHarness {
   SettingsPages* pages = nullptr;
+  int beeps = 0;
 
   // A main window of the market type given, asked as on a first start.
   TMainForm& StartWith(const char* type, const char* voice = "1") {
@@ -22,7 +23,7 @@ struct PagesHarness : MainFormHarness {
     StoreSetting("Voice", QString::fromLatin1(voice));
     marketType = type;
     TMainForm& form = Start();
-    pages = new SettingsPages(form);
+    pages = new SettingsPages(form, [this] { ++beeps; });
     return form;
   }
   SettingsPage* Page(PageId id) const { return pages->Page(id); }

@@ -38,6 +38,7 @@ class TestPacketEditors : public QObject {
   void messageLengthByMarket();
   void messageWithCommasIsStoredUnchanged();
   void gridDoubleClickOpensTheEditorOnItsRow();
+  void namesTakeTheMarketsCharactersOnly();
 };
 
 void TestPacketEditors::positionInMinutesLosesTheThirdFractionDigit() {
@@ -234,6 +235,26 @@ void TestPacketEditors::gridDoubleClickOpensTheEditorOnItsRow() {
   });
   QTest::keyClick(grid, Qt::Key_Return);
   QCOMPARE(openedOn, 4);
+}
+
+void TestPacketEditors::namesTakeTheMarketsCharactersOnly() {
+  for (const char* type : {kJapanType, kEuropeType}) {
+    PagesHarness h;
+    h.StartWith(type);
+    const bool japan = std::string(type) == kJapanType;
+    TPositionForm* form = h.pages->PositionForm();
+    form->Begin(1);
+    form->NameEdit->clear();
+    for (const char* typed : {"\u00E9", "\uFF71"}) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(typed));
+      QApplication::sendEvent(form->NameEdit, &press);
+    }
+    QCOMPARE(form->NameEdit->text(), QString::fromUtf8(japan ? "\uFF71" : "\u00E9"));
+    QCOMPARE(h.messages.Texts(),
+             std::vector<std::string>{"Invalid character.\nPlease check and try again."});
+    form->OkClick();
+    QCOMPARE(h.Image().GetPacketMenuItem(20), std::string(japan ? "\xB1" : "\xE9"));
+  }
 }
 
 ORB_WIDGET_TEST_MAIN(TestPacketEditors)

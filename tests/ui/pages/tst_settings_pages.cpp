@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -58,6 +59,9 @@ class TestSettingsPages : public QObject {
   void popupChoosesThePositionInUse();
   void positionFormatRedrawsThePositions();
   void frameCaptionTurnsBoldWithTheFocus();
+  void groupCodeAndRemoteCodeKeepTheirPositions();
+  void memosBeepWhenFull();
+  void groupListsAndSstvTexts();
 };
 
 void TestSettingsPages::pagesFollowMemoryInOrder() {
@@ -420,6 +424,66 @@ void TestSettingsPages::frameCaptionTurnsBoldWithTheFocus() {
   QVERIFY(!edit->font().bold());
   h.Control<QWidget>(PageId::AprsMenu2, "StringGrid8")->setFocus();
   QTRY_VERIFY(!frame->font().bold());
+}
+
+void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
+  PagesHarness h;
+  h.StartWith(kJapanType);
+  auto* code = h.Control<QLineEdit>(PageId::PosirayMenu, "MaskEdit11");
+  code->setText(QString());
+  code->setCursorPosition(0);
+  QTest::keyClicks(code, "a-");
+  QCOMPARE(h.beeps, 1);  // "-" only beeps
+  QVERIFY(h.messages.shown.empty());
+  QCOMPARE(Item(h, MenuTable::Packet, 9), QString("A00"));
+
+  PagesHarness usa;
+  usa.StartWith(kUsaType);
+  auto* remote = usa.Control<QLineEdit>(PageId::RadioMenu2, "MaskEdit15");
+  remote->setText(QString());
+  remote->setCursorPosition(0);
+  QTest::keyClicks(remote, "4x2");
+  QCOMPARE(Item(usa, MenuTable::Radio, 31), QString("42 "));
+}
+
+void TestSettingsPages::memosBeepWhenFull() {
+  PagesHarness h;
+  h.StartWith(kUsaType);
+  auto* reply = h.Control<QPlainTextEdit>(PageId::AprsMenu2, "Memo1");
+  reply->setFocus();
+  QTest::keyClicks(reply, QString(64, QLatin1Char('x')));
+  QCOMPARE(Item(h, MenuTable::Packet, 38), QString(64, QLatin1Char('x')));
+  QTest::keyClicks(reply, "y");
+  QCOMPARE(h.beeps, 1);
+  QCOMPARE(reply->toPlainText().size(), 64);
+  QTest::keyClick(reply, Qt::Key_Backspace);
+  QTest::keyClick(reply, Qt::Key_Return);  // refused with the message
+  QCOMPARE(h.messages.Texts(), std::vector<std::string>{kInvalidCharacter});
+  QCOMPARE(Item(h, MenuTable::Packet, 38), QString(63, QLatin1Char('x')));
+
+  auto* msg = h.Control<QPlainTextEdit>(PageId::AprsMenu2, "Memo2");
+  msg->setPlainText(QString());
+  QTest::keyClicks(msg, "cq,all*");
+  QCOMPARE(Item(h, MenuTable::Packet, 40), QString("CQ,ALL*"));
+}
+
+void TestSettingsPages::groupListsAndSstvTexts() {
+  PagesHarness h;
+  h.StartWith(kUsaType);
+  auto* bln = h.Control<QLineEdit>(PageId::AprsMenu2, "Edit10");
+  bln->clear();
+  QTest::keyClicks(bln, "WX,ABCDE");
+  QCOMPARE(bln->text(), QString("WX,ABCD"));
+  QCOMPARE(Item(h, MenuTable::Packet, 39), QString("WX,ABCD"));
+  QCOMPARE(h.messages.Texts(), std::vector<std::string>{kInvalidCharacter});
+
+  auto* sstv = h.Control<QLineEdit>(PageId::SstvAerolink, "Edit14");
+  sstv->clear();
+  QTest::keyClicks(sstv, "cq de?");
+  QCOMPARE(Item(h, MenuTable::Sstv, 0), QString("CQ DE?"));
+  QTest::keyClicks(sstv, ".");
+  QCOMPARE(sstv->text(), QString("CQ DE?"));
+  QCOMPARE(h.messages.shown.size(), std::size_t{2});
 }
 
 ORB_WIDGET_TEST_MAIN(TestSettingsPages)
