@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   image.SetRadioMenuItem(10, japan ? "\xBA\xDD\xC6\xC1\xCA" : "Gr\xFC\xDF Gott");
   image.SetPacketMenuItem(10, japan ? "\xB1\xB2\xB3 QRV 145.50" : "QRV 145.50, caf\xE9");
   image.SetPacketMenuItem(15, "35391230139456780");
+  image.SetPacketMenuItem(32, "0150");
+  image.SetPacketMenuItem(7, "1,/>");
   image.SetPacketMenuItem(20, japan ? "\xC4\xB3\xB7\xAE\xB3" : "Home");
   form.RefreshImageViews();
   form.show();
