@@ -174,10 +174,10 @@ bool PacketEntryDialog::eventFilter(QObject* watched, QEvent* event) {
                bytes && bytes->size() == 1) {
       byte = static_cast<unsigned char>((*bytes)[0]);
     }
-    const KeyVerdict verdict = NameKey(byte, Doc().MarketCode());
-    if (verdict.action == KeyAction::Refuse)
+    const CharVerdict verdict = NameChar(byte, Doc().MarketCode());
+    if (verdict.action == CharAction::Refuse)
       messages_.Information("Invalid character.\nPlease check and try again.");
-    return verdict.action != KeyAction::Accept;
+    return verdict.action != CharAction::Accept;
   }
   return false;
 }

@@ -75,9 +75,9 @@ CallSignUse CallUse(TextRule rule) {
 // a key that types nothing (cursor keys and the like).
 constexpr int kNoCharacter = -2;
 int TypedKey(int qtKey, const QString& text, char market) {
-  if (qtKey == Qt::Key_Backspace) return kBackspaceKey;
-  if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return kEnterKey;
-  if (qtKey == Qt::Key_Escape) return kEscapeKey;
+  if (qtKey == Qt::Key_Backspace) return kBackspaceChar;
+  if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return kEnterChar;
+  if (qtKey == Qt::Key_Escape) return kEscapeChar;
   if (text.isEmpty()) return kNoCharacter;
   if (text.size() == 1 && text[0].unicode() < 32) return text[0].unicode();
   const std::optional<std::string> bytes = FromScreenText(text, market);
@@ -517,33 +517,33 @@ bool SettingsPage::EditKey(Bound& b, QObject* edit, int qtKey, const QString& te
   const int key = TypedKey(qtKey, text, market);
   if (key == kNoCharacter) return false;
   const int length = static_cast<int>(EditText(b.widget).size());
-  KeyVerdict verdict{KeyAction::Accept, key};
+  CharVerdict verdict{CharAction::Accept, key};
   switch (b.row->rule) {
     case TextRule::DisplayText:
-      verdict = DisplayTextKey(key, market);
+      verdict = DisplayTextChar(key, market);
       break;
     case TextRule::Path:
     case TextRule::BlnGroup:
-      verdict = PathKey(key);
+      verdict = PathChar(key);
       break;
     case TextRule::MsgGroup:
-      verdict = MsgGroupKey(key, length);
+      verdict = MsgGroupChar(key, length);
       break;
     case TextRule::GroupCode:
-      verdict = GroupCodeKey(key);
+      verdict = GroupCodeChar(key);
       break;
     case TextRule::ReplyMessage:
-      verdict = ReplyMessageKey(key, length);
+      verdict = ReplyMessageChar(key, length);
       break;
     case TextRule::SstvText:
-      verdict = SstvTextKey(key);
+      verdict = SstvTextChar(key);
       break;
     default:
-      if (IsCallSignRule(b.row->rule)) verdict = CallSignKey(key);
+      if (IsCallSignRule(b.row->rule)) verdict = CallSignChar(key);
       break;
   }
   switch (verdict.action) {
-    case KeyAction::Accept:
+    case CharAction::Accept:
       if (verdict.key == key) return false;
       {
         // Typed in upper case: the same key again with its capital.
@@ -552,13 +552,13 @@ bool SettingsPage::EditKey(Bound& b, QObject* edit, int qtKey, const QString& te
         QCoreApplication::sendEvent(edit, &upper);
       }
       return true;
-    case KeyAction::Refuse:
+    case CharAction::Refuse:
       ShowInvalidCharacter();
       return true;
-    case KeyAction::Beep:
+    case CharAction::Beep:
       Beep();
       return true;
-    case KeyAction::Drop:
+    case CharAction::Drop:
       return true;
   }
   return false;

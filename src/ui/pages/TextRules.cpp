@@ -15,17 +15,17 @@ bool IsUpperLetter(int c) {
   return c >= 'A' && c <= 'Z';
 }
 bool IsEditingKey(int key) {
-  return key == kBackspaceKey || key == kEnterKey || key == kEscapeKey;
+  return key == kBackspaceChar || key == kEnterChar || key == kEscapeChar;
 }
 
-KeyVerdict Accept(int key) {
-  return {KeyAction::Accept, key};
+CharVerdict Accept(int key) {
+  return {CharAction::Accept, key};
 }
-KeyVerdict Refuse(int key) {
-  return {KeyAction::Refuse, key};
+CharVerdict Refuse(int key) {
+  return {CharAction::Refuse, key};
 }
-KeyVerdict Beep(int key) {
-  return {KeyAction::Beep, key};
+CharVerdict Beep(int key) {
+  return {CharAction::Beep, key};
 }
 
 bool IsSstvCharacter(int c) {
@@ -47,44 +47,44 @@ bool IsDisplayByte(int byte, char marketCode) {
          byte == 0x8A || byte == 0x8C || byte == 0x9A || byte == 0x9C || byte == 0x9F;
 }
 
-KeyVerdict DisplayTextKey(int key, char marketCode) {
+CharVerdict DisplayTextChar(int key, char marketCode) {
   return IsEditingKey(key) || IsDisplayByte(key, marketCode) ? Accept(key) : Refuse(key);
 }
 
-KeyVerdict NameKey(int key, char marketCode) {
-  if (key == kBackspaceKey || key == kEnterKey) return Accept(key);
-  if (key == kEscapeKey) return {KeyAction::Drop, key};
+CharVerdict NameChar(int key, char marketCode) {
+  if (key == kBackspaceChar || key == kEnterChar) return Accept(key);
+  if (key == kEscapeChar) return {CharAction::Drop, key};
   return IsDisplayByte(key, marketCode) ? Accept(key) : Refuse(key);
 }
 
-KeyVerdict CallSignKey(int key) {
+CharVerdict CallSignChar(int key) {
   const int k = Upper(key);
   return IsDigit(k) || IsUpperLetter(k) || k == '-' || IsEditingKey(k) ? Accept(k) : Refuse(key);
 }
 
-KeyVerdict PathKey(int key) {
+CharVerdict PathChar(int key) {
   const int k = Upper(key);
-  return k == ',' ? Accept(k) : CallSignKey(key);
+  return k == ',' ? Accept(k) : CallSignChar(key);
 }
 
-KeyVerdict MsgGroupKey(int key, int length) {
-  if (key == kBackspaceKey || key == kEscapeKey) return Accept(key);
+CharVerdict MsgGroupChar(int key, int length) {
+  if (key == kBackspaceChar || key == kEscapeChar) return Accept(key);
   if (length >= kMsgGroupLength) return Beep(key);
   return Accept(Upper(key));
 }
 
-KeyVerdict GroupCodeKey(int key) {
+CharVerdict GroupCodeChar(int key) {
   const int k = Upper(key);
   return IsDigit(k) || IsUpperLetter(k) || IsEditingKey(k) ? Accept(k) : Beep(key);
 }
 
-KeyVerdict ReplyMessageKey(int key, int length) {
-  if (key == kBackspaceKey || key == kEscapeKey) return Accept(key);
+CharVerdict ReplyMessageChar(int key, int length) {
+  if (key == kBackspaceChar || key == kEscapeChar) return Accept(key);
   if (length >= kReplyMessageLength) return Beep(key);
   return key >= 32 && key <= 126 ? Accept(key) : Refuse(key);
 }
 
-KeyVerdict SstvTextKey(int key) {
+CharVerdict SstvTextChar(int key) {
   const int k = Upper(key);
   return IsSstvCharacter(k) || IsEditingKey(k) ? Accept(k) : Refuse(key);
 }

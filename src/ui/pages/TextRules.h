@@ -12,21 +12,21 @@
 namespace orb {
 
 inline constexpr int kNoByte = -1;
-inline constexpr int kBackspaceKey = 8;
-inline constexpr int kEnterKey = 13;
-inline constexpr int kEscapeKey = 27;
+inline constexpr int kBackspaceChar = 8;
+inline constexpr int kEnterChar = 13;
+inline constexpr int kEscapeChar = 27;
 
-enum class KeyAction {
-  Accept,  // the character goes in (possibly upper-cased, see KeyVerdict::key)
+enum class CharAction {
+  Accept,  // the character goes in (possibly upper-cased, see CharVerdict::key)
   Refuse,  // dropped with "Invalid character.\nPlease check and try again."
   Beep,    // dropped with the warning beep only
   Drop,    // dropped without a word
 };
 
-struct KeyVerdict {
-  KeyAction action = KeyAction::Refuse;
+struct CharVerdict {
+  CharAction action = CharAction::Refuse;
   int key = kNoByte;  // the character that goes in
-  friend bool operator==(const KeyVerdict&, const KeyVerdict&) = default;
+  friend bool operator==(const CharVerdict&, const CharVerdict&) = default;
 };
 
 // Outcome of a text rule. `text` is what the edit shows afterwards and its new last valid text:
@@ -44,24 +44,24 @@ struct CheckedText {
 bool IsDisplayByte(int byte, char marketCode);
 
 // Power-on message: the display character set plus Backspace, Enter and Escape.
-KeyVerdict DisplayTextKey(int key, char marketCode);
+CharVerdict DisplayTextChar(int key, char marketCode);
 // Names and message texts of the position and message editors: the display character set plus
 // Backspace and Enter; Escape is dropped (the dialog itself closes on it).
-KeyVerdict NameKey(int key, char marketCode);
+CharVerdict NameChar(int key, char marketCode);
 
 // Call signs: letters upper-cased; 0-9, A-Z, "-" and the three editing keys.
-KeyVerdict CallSignKey(int key);
+CharVerdict CallSignChar(int key);
 // Paths and the BLN group: as call signs, plus ",".
-KeyVerdict PathKey(int key);
+CharVerdict PathChar(int key);
 // MSG group memo holding `length` characters: upper-cased; a beep once it holds 59.
-KeyVerdict MsgGroupKey(int key, int length);
+CharVerdict MsgGroupChar(int key, int length);
 // Group code: upper-cased; 0-9, A-Z and the editing keys, anything else only beeps.
-KeyVerdict GroupCodeKey(int key);
+CharVerdict GroupCodeChar(int key);
 // Reply message memo holding `length` characters: Backspace and Escape always; a beep once it
 // holds 64; otherwise printable ASCII only.
-KeyVerdict ReplyMessageKey(int key, int length);
+CharVerdict ReplyMessageChar(int key, int length);
 // SSTV texts: upper-cased; 0-9, A-Z, "-", "/", "!", "?", blank and the editing keys.
-KeyVerdict SstvTextKey(int key);
+CharVerdict SstvTextChar(int key);
 
 enum class GroupList { Bln, Msg };
 inline constexpr int kBlnGroupLength = 29;

@@ -14,7 +14,7 @@ inline void PrintTo(const CheckedText& c, std::ostream* os) {
   *os << "{text \"" << c.text << "\", stored \"" << c.stored << "\", "
       << (c.refused ? "refused" : "taken") << "}";
 }
-inline void PrintTo(const KeyVerdict& k, std::ostream* os) {
+inline void PrintTo(const CharVerdict& k, std::ostream* os) {
   *os << "{action " << static_cast<int>(k.action) << ", key " << k.key << "}";
 }
 inline void PrintTo(const PositionCells& c, std::ostream* os) {

@@ -79,9 +79,9 @@ TEST(StoredCodes, GroupCodeBlanksAreZerosAndRemoteCodeKeepsBlanks) {
 
 struct KeyCase {
   const char* name;
-  KeyVerdict (*rule)(int key);
+  CharVerdict (*rule)(int key);
   int key;
-  KeyVerdict expected;
+  CharVerdict expected;
 };
 
 std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
@@ -94,43 +94,43 @@ TEST_P(KeyRule, Judges) {
   EXPECT_EQ(GetParam().rule(GetParam().key), GetParam().expected);
 }
 
-constexpr auto kAccept = KeyAction::Accept;
-constexpr auto kRefuse = KeyAction::Refuse;
-constexpr auto kBeep = KeyAction::Beep;
+constexpr auto kAccept = CharAction::Accept;
+constexpr auto kRefuse = CharAction::Refuse;
+constexpr auto kBeep = CharAction::Beep;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyRule,
     testing::Values(
-        KeyCase{"CallSignUpperCases", CallSignKey, 'a', {kAccept, 'A'}},
-        KeyCase{"CallSignTakesDash", CallSignKey, '-', {kAccept, '-'}},
-        KeyCase{"CallSignRefusesComma", CallSignKey, ',', {kRefuse, ','}},
-        KeyCase{"CallSignTakesBackspace", CallSignKey, kBackspaceKey, {kAccept, kBackspaceKey}},
-        KeyCase{"CallSignRefusesAccent", CallSignKey, 0xE9, {kRefuse, 0xE9}},
-        KeyCase{"PathTakesComma", PathKey, ',', {kAccept, ','}},
-        KeyCase{"PathUpperCases", PathKey, 'w', {kAccept, 'W'}},
-        KeyCase{"PathRefusesStar", PathKey, '*', {kRefuse, '*'}},
-        KeyCase{"GroupCodeUpperCases", GroupCodeKey, 'z', {kAccept, 'Z'}},
-        KeyCase{"GroupCodeOnlyBeepsAtOthers", GroupCodeKey, '-', {kBeep, '-'}},
-        KeyCase{"SstvTakesQuestionMark", SstvTextKey, '?', {kAccept, '?'}},
-        KeyCase{"SstvUpperCases", SstvTextKey, 'q', {kAccept, 'Q'}},
-        KeyCase{"SstvRefusesDot", SstvTextKey, '.', {kRefuse, '.'}},
-        KeyCase{"SstvRefusesCharacterWithoutByte", SstvTextKey, kNoByte, {kRefuse, kNoByte}}),
+        KeyCase{"CallSignUpperCases", CallSignChar, 'a', {kAccept, 'A'}},
+        KeyCase{"CallSignTakesDash", CallSignChar, '-', {kAccept, '-'}},
+        KeyCase{"CallSignRefusesComma", CallSignChar, ',', {kRefuse, ','}},
+        KeyCase{"CallSignTakesBackspace", CallSignChar, kBackspaceChar, {kAccept, kBackspaceChar}},
+        KeyCase{"CallSignRefusesAccent", CallSignChar, 0xE9, {kRefuse, 0xE9}},
+        KeyCase{"PathTakesComma", PathChar, ',', {kAccept, ','}},
+        KeyCase{"PathUpperCases", PathChar, 'w', {kAccept, 'W'}},
+        KeyCase{"PathRefusesStar", PathChar, '*', {kRefuse, '*'}},
+        KeyCase{"GroupCodeUpperCases", GroupCodeChar, 'z', {kAccept, 'Z'}},
+        KeyCase{"GroupCodeOnlyBeepsAtOthers", GroupCodeChar, '-', {kBeep, '-'}},
+        KeyCase{"SstvTakesQuestionMark", SstvTextChar, '?', {kAccept, '?'}},
+        KeyCase{"SstvUpperCases", SstvTextChar, 'q', {kAccept, 'Q'}},
+        KeyCase{"SstvRefusesDot", SstvTextChar, '.', {kRefuse, '.'}},
+        KeyCase{"SstvRefusesCharacterWithoutByte", SstvTextChar, kNoByte, {kRefuse, kNoByte}}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(MemoKeys, ReplyMessageBeepsWhenFullAndRefusesOthers) {
-  EXPECT_EQ(ReplyMessageKey('x', 63), (KeyVerdict{kAccept, 'x'}));
-  EXPECT_EQ(ReplyMessageKey('x', 64), (KeyVerdict{kBeep, 'x'}));
-  EXPECT_EQ(ReplyMessageKey(kBackspaceKey, 64), (KeyVerdict{kAccept, kBackspaceKey}));
-  EXPECT_EQ(ReplyMessageKey(kEscapeKey, 64), (KeyVerdict{kAccept, kEscapeKey}));
-  EXPECT_EQ(ReplyMessageKey(kEnterKey, 10), (KeyVerdict{kRefuse, kEnterKey}));
-  EXPECT_EQ(ReplyMessageKey(0xE9, 10), (KeyVerdict{kRefuse, 0xE9}));
-  EXPECT_EQ(ReplyMessageKey(0xE9, 64), (KeyVerdict{kBeep, 0xE9}));
+  EXPECT_EQ(ReplyMessageChar('x', 63), (CharVerdict{kAccept, 'x'}));
+  EXPECT_EQ(ReplyMessageChar('x', 64), (CharVerdict{kBeep, 'x'}));
+  EXPECT_EQ(ReplyMessageChar(kBackspaceChar, 64), (CharVerdict{kAccept, kBackspaceChar}));
+  EXPECT_EQ(ReplyMessageChar(kEscapeChar, 64), (CharVerdict{kAccept, kEscapeChar}));
+  EXPECT_EQ(ReplyMessageChar(kEnterChar, 10), (CharVerdict{kRefuse, kEnterChar}));
+  EXPECT_EQ(ReplyMessageChar(0xE9, 10), (CharVerdict{kRefuse, 0xE9}));
+  EXPECT_EQ(ReplyMessageChar(0xE9, 64), (CharVerdict{kBeep, 0xE9}));
 }
 
 TEST(MemoKeys, MsgGroupUpperCasesAndBeepsWhenFull) {
-  EXPECT_EQ(MsgGroupKey('a', 58), (KeyVerdict{kAccept, 'A'}));
-  EXPECT_EQ(MsgGroupKey('a', 59), (KeyVerdict{kBeep, 'a'}));
-  EXPECT_EQ(MsgGroupKey(kBackspaceKey, 59), (KeyVerdict{kAccept, kBackspaceKey}));
+  EXPECT_EQ(MsgGroupChar('a', 58), (CharVerdict{kAccept, 'A'}));
+  EXPECT_EQ(MsgGroupChar('a', 59), (CharVerdict{kBeep, 'a'}));
+  EXPECT_EQ(MsgGroupChar(kBackspaceChar, 59), (CharVerdict{kAccept, kBackspaceChar}));
 }
 
 struct DisplayCase {
@@ -149,14 +149,14 @@ class DisplayCharacters : public testing::TestWithParam<DisplayCase> {};
 TEST_P(DisplayCharacters, ByMarket) {
   const DisplayCase& c = GetParam();
   const auto accepted = [&](char market) {
-    return DisplayTextKey(c.key, market).action == KeyAction::Accept;
+    return DisplayTextChar(c.key, market).action == CharAction::Accept;
   };
   EXPECT_EQ(accepted('0'), c.japan);
   for (char market : {'1', '2', '3'}) EXPECT_EQ(accepted(market), c.western) << market;
   // The editors' names take the same characters.
   if (c.key >= 32) {
-    EXPECT_EQ(NameKey(c.key, '0').action == KeyAction::Accept, c.japan);
-    EXPECT_EQ(NameKey(c.key, '2').action == KeyAction::Accept, c.western);
+    EXPECT_EQ(NameChar(c.key, '0').action == CharAction::Accept, c.japan);
+    EXPECT_EQ(NameChar(c.key, '2').action == CharAction::Accept, c.western);
   }
 }
 
@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DisplayCase{"Blank", ' ', true, true}, DisplayCase{"Tilde", '~', true, true},
         DisplayCase{"Delete", 127, false, false}, DisplayCase{"Tab", 9, false, false},
-        DisplayCase{"Backspace", kBackspaceKey, true, true},
-        DisplayCase{"Escape", kEscapeKey, true, true}, DisplayCase{"KatakanaA", 0xB1, true, false},
+        DisplayCase{"Backspace", kBackspaceChar, true, true},
+        DisplayCase{"Escape", kEscapeChar, true, true}, DisplayCase{"KatakanaA", 0xB1, true, false},
         DisplayCase{"KatakanaFirst", 0xA1, true, false},
         DisplayCase{"KatakanaLast", 0xDF, true, true},  // also German sharp s
         DisplayCase{"AccentedE", 0xE9, false, true},
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
 TEST(NameKeys, EscapeIsDroppedSilently) {
-  EXPECT_EQ(NameKey(kEscapeKey, '2').action, KeyAction::Drop);
-  EXPECT_EQ(NameKey(kEnterKey, '0').action, KeyAction::Accept);
+  EXPECT_EQ(NameChar(kEscapeChar, '2').action, CharAction::Drop);
+  EXPECT_EQ(NameChar(kEnterChar, '0').action, CharAction::Accept);
 }
 
 }  // namespace
