@@ -130,13 +130,13 @@ void SettingsPage::Build() {
   row->setContentsMargins(4, 2, 4, 2);
   row->setSpacing(4);
   int stretches = 0;
-  for (const FrameColumn& spec : PageColumns(id_)) stretches += spec.stretch;
+  for (const FrameColumn& frameColumn : PageColumns(id_)) stretches += frameColumn.stretch;
   const int columnCount = static_cast<int>(PageColumns(id_).size());
-  for (const FrameColumn& spec : PageColumns(id_)) {
-    const int columnWidth = (kPageWidth - 4 * (columnCount + 1)) * spec.stretch / stretches;
+  for (const FrameColumn& frameColumn : PageColumns(id_)) {
+    const int columnWidth = (kPageWidth - 4 * (columnCount + 1)) * frameColumn.stretch / stretches;
     auto* column = new QVBoxLayout;
     column->setSpacing(1);
-    for (const char* entry : spec.frames) {
+    for (const char* entry : frameColumn.frames) {
       // "A|B": two frames side by side.
       const QStringList names = Text(entry).split(QLatin1Char('|'));
       auto* line = new QHBoxLayout;
@@ -157,7 +157,7 @@ void SettingsPage::Build() {
       column->addLayout(line);
     }
     column->addStretch(1);
-    row->addLayout(column, spec.stretch);
+    row->addLayout(column, frameColumn.stretch);
   }
   for (const PageRow& r : PageRows())
     if (r.page == id_) BuildRow(r);
