@@ -13,6 +13,7 @@
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SortCommand.h"
 #include "ui/main/TMainForm.h"
+#include "ui/pages/SettingsPages.h"
 #include "ui/services/PrintDialogs.h"
 #include "ui/services/QtClipboard.h"
 
@@ -52,6 +53,8 @@ AppWindows::AppWindows(const AppServices& services)
   new EditDialogs(*mainForm_);
   // Read and Write with their dialogs, and the binding of the port names to devices.
   transfers_ = new TransferCommands(*mainForm_);
+  // The settings pages after "Memory", with the position and message editors.
+  new SettingsPages(*mainForm_);
 }
 
 AppWindows::~AppWindows() = default;

@@ -1,0 +1,185 @@
+#include "ui/dialogs/PacketEntryDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "document/Document.h"
+#include "document/DocumentViews.h"
+#include "ui/main/ScreenText.h"
+#include "ui/pages/PacketRules.h"
+#include "ui/pages/TextRules.h"
+#include "ui/services/MessageBoxes.h"
+
+namespace orb {
+namespace {
+
+constexpr int kEntries = 5;
+constexpr const char* kMoveQuestion = "The contents has been changed.\nDo you want to change?";
+constexpr const char* kCloseQuestion = "The contents has been changed.\nDo you want to change? ";
+
+}  // namespace
+
+PacketEntryDialog::PacketEntryDialog(DocumentViews& views, MessageBoxes& messages, int inUseItem,
+                                     QWidget* parent)
+    : QDialog(parent), views_(views), messages_(messages), inUseItem_(inUseItem) {
+  setModal(true);
+  auto* column = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  auto* channelLabel = new QLabel(QStringLiteral("Channel"), this);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  for (int n = 1; n <= kEntries; ++n) ComboBox1->addItem(QString::number(n));
+  channelLabel->setBuddy(ComboBox1);
+  UseButton = new QRadioButton(QStringLiteral("&Use"), this);
+  UseButton->setObjectName(QStringLiteral("UseButton"));
+  top->addWidget(channelLabel);
+  top->addWidget(ComboBox1);
+  top->addStretch(1);
+  top->addWidget(UseButton);
+  column->addLayout(top);
+  body_ = new QGridLayout;
+  column->addLayout(body_);
+  auto* buttons = new QHBoxLayout;
+  OkButton = new QPushButton(QStringLiteral("&OK"), this);
+  OkButton->setObjectName(QStringLiteral("OkButton"));
+  CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+  CloseButton->setObjectName(QStringLiteral("CloseButton"));
+  OkButton->setAutoDefault(false);
+  CloseButton->setAutoDefault(false);
+  buttons->addStretch(1);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CloseButton);
+  column->addLayout(buttons);
+
+  connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
+    if (index + 1 != number_) MoveTo(index + 1);
+  });
+  connect(UseButton, &QRadioButton::clicked, this, &PacketEntryDialog::MarkChanged);
+  connect(OkButton, &QPushButton::clicked, this, &PacketEntryDialog::OkClick);
+  connect(CloseButton, &QPushButton::clicked, this, &PacketEntryDialog::reject);
+}
+
+Document& PacketEntryDialog::Doc() {
+  return views_.Doc();
+}
+
+void PacketEntryDialog::MarkChanged() {
+  changed_ = true;
+}
+
+int PacketEntryDialog::Open(int number) {
+  Begin(number);
+  return exec();
+}
+
+void PacketEntryDialog::Begin(int number) {
+  number_ = number >= 1 && number <= kEntries ? number : 1;
+  Prepare();
+  {
+    const QSignalBlocker block(ComboBox1);
+    ComboBox1->setCurrentIndex(number_ - 1);
+  }
+  Load();
+  if (QWidget* first = FirstControl()) first->setFocus();
+}
+
+void PacketEntryDialog::Load() {
+  LoadEntry();
+  UseButton->setChecked(InUseRow(Doc().Image().GetPacketMenuItem(inUseItem_)) == number_);
+  changed_ = false;
+}
+
+void PacketEntryDialog::Save() {
+  SaveEntry();
+  if (UseButton->isChecked()) Doc().Image().SetPacketMenuItem(inUseItem_, std::to_string(number_));
+  views_.Edited();
+  views_.RefreshAll();
+  changed_ = false;
+}
+
+bool PacketEntryDialog::AskToKeep(const char* question) {
+  return messages_.Show(MessageIcon::Warning, MessageButtons::YesNo, question) ==
+         MessageAnswer::Yes;
+}
+
+void PacketEntryDialog::OkClick() {
+  Save();
+  accept();
+}
+
+void PacketEntryDialog::reject() {
+  if (changed_ && AskToKeep(kCloseQuestion)) Save();
+  changed_ = false;
+  QDialog::reject();
+}
+
+void PacketEntryDialog::MoveTo(int number) {
+  if (changed_ && AskToKeep(kMoveQuestion)) Save();
+  changed_ = false;
+  number_ = number;
+  {
+    const QSignalBlocker block(ComboBox1);
+    ComboBox1->setCurrentIndex(number_ - 1);
+  }
+  Load();
+}
+
+void PacketEntryDialog::WatchNameKeys(QLineEdit* edit) {
+  nameEdits_.push_back(edit);
+}
+
+void PacketEntryDialog::WatchKeys() {
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool PacketEntryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_PageUp:
+      MoveTo(number_ % kEntries + 1);
+      return true;
+    case Qt::Key_PageDown:
+      MoveTo((number_ + kEntries - 2) % kEntries + 1);
+      return true;
+    case Qt::Key_Home:
+      MoveTo(1);
+      return true;
+    case Qt::Key_End:
+      MoveTo(kEntries);
+      return true;
+    case Qt::Key_Escape:
+      reject();
+      return true;
+    default:
+      break;
+  }
+  if (std::find(nameEdits_.begin(), nameEdits_.end(), watched) != nameEdits_.end()) {
+    const QString text = key->text();
+    if (text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
+        key->key() == Qt::Key_Enter)
+      return false;
+    int byte = kNoByte;
+    if (text.size() == 1 && text[0].unicode() < 32) {
+      byte = text[0].unicode();
+    } else if (const std::optional<std::string> bytes = FromScreenText(text, Doc().MarketCode());
+               bytes && bytes->size() == 1) {
+      byte = static_cast<unsigned char>((*bytes)[0]);
+    }
+    const CharVerdict verdict = NameChar(byte, Doc().MarketCode());
+    if (verdict.action == CharAction::Refuse)
+      messages_.Information("Invalid character.\nPlease check and try again.");
+    return verdict.action != CharAction::Accept;
+  }
+  return false;
+}
+
+}  // namespace orb
