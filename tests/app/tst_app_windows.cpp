@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -40,6 +42,28 @@ class AppWindowsTest : public QObject {
 
  private slots:
   void init() { ClearSettings(); }
+
+  // The window cannot be resized, so the tab of every page must fit beside the others.
+  void everyPageTabIsInViewForEveryMarket_data() {
+    QTest::addColumn<QString>("type");
+    QTest::newRow("U.S.A./Canada") << QString::fromLatin1(kUsaType);
+    QTest::newRow("Europe") << QString::fromLatin1(kEuropeType);
+    QTest::newRow("Japan") << QString::fromLatin1(kJapanType);
+    QTest::newRow("general market") << QString::fromLatin1(kGeneralType);
+  }
+  void everyPageTabIsInViewForEveryMarket() {
+    QFETCH(QString, type);
+    StoreSetting("Type", type);
+    AppWindows windows(Services());
+    windows.MainForm().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.MainForm()));
+    QTabWidget* pages = windows.MainForm().PageControl1;
+    QVERIFY(pages->count() > 1);
+    QVERIFY2(pages->tabBar()->sizeHint().width() <= pages->width(),
+             qPrintable(QStringLiteral("%1 px of tabs in %2 px")
+                            .arg(pages->tabBar()->sizeHint().width())
+                            .arg(pages->width())));
+  }
 
   void everyWindowIsDestroyedExactlyOnce() {
     std::map<QString, int> destroyed;

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,16 @@ namespace {
 constexpr int kClientWidth = 581;
 constexpr int kClientHeight = 452;
 
+// The platform's tab look with less space beside each caption.
+class NarrowTabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 10;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 }  // namespace
 
 TMainForm::TMainForm(Document& document, MainFormServices services, QWidget* parent)
@@ -41,6 +53,10 @@ TMainForm::TMainForm(Document& document, MainFormServices services, QWidget* par
   PageControl1 = new QTabWidget(central);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setFocusPolicy(Qt::StrongFocus);
+  // Narrow tabs, so every page's tab is in view in the fixed-size window without scrolling.
+  auto* tabStyle = new NarrowTabStyle;
+  tabStyle->setParent(PageControl1);
+  PageControl1->tabBar()->setStyle(tabStyle);
   column->addWidget(PageControl1, 1);
   commentBox_ = new CommentBox(views_, central);
   column->addWidget(commentBox_);
