@@ -38,9 +38,12 @@ std::string ToneCodeFromIndex(int index) {
 }
 
 int DcsIndexFromField(std::string_view field, int fallback) {
-  if (field.size() < 3 || !AllDigits(field.substr(0, 3))) return fallback;
+  if (field.empty()) return fallback;
+  // A field that names no code ("0000", as written with no code selected) shows none, so a
+  // save gives it back unchanged.
+  if (field.size() < 3 || !AllDigits(field.substr(0, 3))) return kNoDcsCode;
   const int position = std::stoi(std::string(field.substr(0, 3)));
-  if (position < 1 || position > static_cast<int>(kDcsCodes.size())) return fallback;
+  if (position < 1 || position > static_cast<int>(kDcsCodes.size())) return kNoDcsCode;
   return position - 1;
 }
 

@@ -67,7 +67,7 @@ int ToneIndexFromCode(std::string_view code);
 // never written.
 std::string ToneCodeFromIndex(int index);
 // DCS list index of a DCS field (its first three digits are the 1-based position);
-// `fallback` when the field is empty or names no position.
+// `fallback` when the field is empty, kNoDcsCode when it names no position.
 int DcsIndexFromField(std::string_view field, int fallback);
 // Position + 1 as three digits and "0": index 0 gives "0010", no selection gives "0000".
 std::string DcsFieldFromIndex(int index);
