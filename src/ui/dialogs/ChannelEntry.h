@@ -40,6 +40,10 @@ struct ChannelEntry {
   friend bool operator==(const ChannelEntry&, const ChannelEntry&) = default;
 };
 
+// Whether `a` and `b` hold different values in the controls (texts, list choices, check marks);
+// which controls are shown or enabled does not count.
+bool ShowsOtherValues(const ChannelEntry& a, const ChannelEntry& b);
+
 // A normalised entry and the message to show with it (empty for none). When the message is an
 // error the entry is returned unchanged.
 template <class Entry>

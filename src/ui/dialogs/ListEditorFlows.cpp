@@ -90,9 +90,12 @@ ProgramVfoBoxes VfoEditorFlow::UpperEdgeEdited(const ProgramVfoBoxes& boxes) {
 }
 
 void VfoEditorFlow::EnterPressed() {
-  const VfoEnterResult r = VfoEnter(host_.Image(), slot_, view_.ReadEntry());
+  const VfoEntry typed = view_.ReadEntry();
+  const VfoEnterResult r = VfoEnter(host_.Image(), slot_, typed);
   StoreProgramVfo(r.programVfoRecord);
   view_.ShowEntry(r.entry);
+  // What Enter puts into the controls is not stored yet: leaving asks about it like an edit.
+  if (ShowsOtherValues(typed, r.entry) || typed.edges != r.entry.edges) changed_ = true;
   if (!r.message.empty()) host_.Tell(r.message);
 }
 
@@ -134,12 +137,14 @@ void CallEditorFlow::Load(int channel) {
 }
 
 void CallEditorFlow::EnterPressed() {
-  const Normalised<ChannelEntry> n = CallEnter(host_.Image(), slot_, view_.ReadEntry());
+  const ChannelEntry typed = view_.ReadEntry();
+  const Normalised<ChannelEntry> n = CallEnter(host_.Image(), slot_, typed);
   if (IsError(n.message)) {
     host_.Tell(n.message);
     return;
   }
   view_.ShowEntry(n.entry);
+  if (ShowsOtherValues(typed, n.entry)) changed_ = true;  // as in the VFO editor
   if (!n.message.empty()) host_.Tell(n.message);
 }
 
