@@ -72,9 +72,12 @@ void VfoEditorFlow::Load(int band) {
 }
 
 void VfoEditorFlow::StoreProgramVfo(const std::string& record) {
-  // Enter stores the range too; that is a change of the document when the range is new.
-  if (host_.Image().GetProgrammableVfoRecord(slot_) != record) host_.MarkModified();
+  // Enter stores the range too; when the range is new that is a change of the document, and
+  // the grids (the status bar shows the range) are redrawn.
+  const bool changed = host_.Image().GetProgrammableVfoRecord(slot_) != record;
+  if (changed) host_.MarkModified();
   host_.StoreRecord(RecordKind::ProgrammableVfo, slot_, record);
+  if (changed) host_.RefreshViews();
 }
 
 ProgramVfoBoxes VfoEditorFlow::LowerEdgeEdited(const ProgramVfoBoxes& boxes) {

@@ -345,6 +345,20 @@ TEST(ListEditorFlows, EnterThatRoundsTheFrequencyCountsAsAnEdit) {
   EXPECT_FALSE(vfo.Changed());
 }
 
+TEST(VfoEditorFlow, ARangeStoredByEnterIsShownInTheGrids) {
+  FakeEditorHost host(EditorImage(test::kEuropeType));
+  host.image.SetBandLimitRecord(1, "00144,00148");
+  test::FakeListView<VfoEntry> view;
+  VfoEditorFlow flow(host, view);
+  flow.Open("144MHz");
+  flow.EnterPressed();  // the range as stored: nothing to redraw
+  EXPECT_TRUE(host.Lines("refresh").empty());
+  view.entry.edges = flow.UpperEdgeEdited({"144", "146"});
+  flow.EnterPressed();
+  EXPECT_EQ(host.image.GetProgrammableVfoRecord(1), "2,00144,00146");
+  EXPECT_EQ(host.log.back(), "refresh");
+}
+
 // --- DTMF
 
 TEST(DtmfEditorFlow, PageDownOnTheFirstMemoryAsksThenShowsTheLast) {
