@@ -403,6 +403,24 @@ class EditDialogsTest : public QObject {
     QCOMPARE(Messages().Texts(), std::vector<std::string>{kFrequencyRoundedText});
   }
 
+  void powerCodeTheListDoesNotHoldIsKeptUntilOneIsPicked() {
+    Start(kUsaType);
+    Doc().Image().SetVfoRecord(1, "2,00144000000,0,0,0,0,0,0,09,0010,09,000600000,,0,,,3,");
+    TVfoForm* f = dialogs_->VfoForm;
+    f->Prepare("144MHz");
+    f->show();
+    QCOMPARE(f->ComboBox7->currentIndex(), -1);
+    f->Button1->click();
+    QCOMPARE(FieldOf(Doc().Image().GetVfoRecord(1), 16), std::string("3"));
+
+    f->Prepare("144MHz");
+    f->show();
+    f->ComboBox7->setCurrentIndex(2);
+    emit f->ComboBox7->activated(2);
+    f->Button1->click();
+    QCOMPARE(FieldOf(Doc().Image().GetVfoRecord(1), 16), std::string("2"));
+  }
+
   void bandChangeWithAFailedSaveStaysOnTheBand() {
     Start(kEuropeType);
     TVfoForm* f = dialogs_->VfoForm;
