@@ -350,6 +350,32 @@ class EditDialogsTest : public QObject {
     QVERIFY(Doc().Image().GetMemoryRecord(2).empty());
   }
 
+  void aHeldSpinnerArrowIsLetGoBeforeTheQuestion() {
+    // While the question is up the arrow must not keep repeating: it is let go first.
+    TMainForm& form = Start(kGeneralType);
+    struct Boxes : MessageBoxes {
+      QToolButton* arrow = nullptr;
+      std::vector<bool> heldWhenAsked;
+      MessageAnswer Show(MessageIcon, MessageButtons buttons, const std::string&) override {
+        if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+        heldWhenAsked.push_back(arrow->isDown());
+        return MessageAnswer::No;
+      }
+    } boxes;
+    TMemoryForm f(Doc(), form.Views(), boxes);
+    boxes.arrow = f.UpDownUp;
+    f.Prepare(1);
+    f.show();
+    Retype(f.Controls->Edit2, QStringLiteral("145"));
+    QTest::mousePress(f.UpDownUp, Qt::LeftButton);
+    QVERIFY(f.UpDownUp->isDown());
+    emit f.UpDownUp->clicked();  // what the arrow's auto-repeat sends while it is held
+    QCOMPARE(boxes.heldWhenAsked, std::vector<bool>{false});
+    QCOMPARE(f.Flow().Position(), 2);
+    QTest::mouseRelease(f.UpDownUp, Qt::LeftButton);
+    QCOMPARE(f.Flow().Position(), 2);  // the release after it is no further click
+  }
+
   void escapeAsksWithTheClosePrompt() {
     Start(kGeneralType);
     TMemoryForm* f = dialogs_->MemoryForm;
