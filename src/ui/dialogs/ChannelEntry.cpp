@@ -1,6 +1,7 @@
 #include "ui/dialogs/ChannelEntry.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "image/RecordFormats.h"
 
@@ -15,6 +16,14 @@ bool AllDigits(std::string_view s) {
 }
 
 }  // namespace
+
+bool ShowsOtherValues(const ChannelEntry& a, const ChannelEntry& b) {
+  const auto values = [](const ChannelEntry& e) {
+    return std::tie(e.rxText, e.rxStep, e.shift, e.reverse, e.offsetText, e.txText, e.txStep,
+                    e.squelch, e.toneIndex, e.ctcssIndex, e.dcsIndex, e.am);
+  };
+  return values(a) != values(b);
+}
 
 int StepIndexFromField(std::string_view field, int fallback) {
   if (field.size() == 1 && field[0] >= '0' && field[0] <= '9') return field[0] - '0';
@@ -38,9 +47,12 @@ std::string ToneCodeFromIndex(int index) {
 }
 
 int DcsIndexFromField(std::string_view field, int fallback) {
-  if (field.size() < 3 || !AllDigits(field.substr(0, 3))) return fallback;
+  if (field.empty()) return fallback;
+  // A field that names no code ("0000", as written with no code selected) shows none, so a
+  // save gives it back unchanged.
+  if (field.size() < 3 || !AllDigits(field.substr(0, 3))) return kNoDcsCode;
   const int position = std::stoi(std::string(field.substr(0, 3)));
-  if (position < 1 || position > static_cast<int>(kDcsCodes.size())) return fallback;
+  if (position < 1 || position > static_cast<int>(kDcsCodes.size())) return kNoDcsCode;
   return position - 1;
 }
 

@@ -40,6 +40,10 @@ struct ChannelEntry {
   friend bool operator==(const ChannelEntry&, const ChannelEntry&) = default;
 };
 
+// Whether `a` and `b` hold different values in the controls (texts, list choices, check marks);
+// which controls are shown or enabled does not count.
+bool ShowsOtherValues(const ChannelEntry& a, const ChannelEntry& b);
+
 // A normalised entry and the message to show with it (empty for none). When the message is an
 // error the entry is returned unchanged.
 template <class Entry>
@@ -67,7 +71,7 @@ int ToneIndexFromCode(std::string_view code);
 // never written.
 std::string ToneCodeFromIndex(int index);
 // DCS list index of a DCS field (its first three digits are the 1-based position);
-// `fallback` when the field is empty or names no position.
+// `fallback` when the field is empty, kNoDcsCode when it names no position.
 int DcsIndexFromField(std::string_view field, int fallback);
 // Position + 1 as three digits and "0": index 0 gives "0010", no selection gives "0000".
 std::string DcsFieldFromIndex(int index);

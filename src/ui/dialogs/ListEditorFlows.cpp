@@ -72,9 +72,12 @@ void VfoEditorFlow::Load(int band) {
 }
 
 void VfoEditorFlow::StoreProgramVfo(const std::string& record) {
-  // Enter stores the range too; that is a change of the document when the range is new.
-  if (host_.Image().GetProgrammableVfoRecord(slot_) != record) host_.MarkModified();
+  // Enter stores the range too; when the range is new that is a change of the document, and
+  // the grids (the status bar shows the range) are redrawn.
+  const bool changed = host_.Image().GetProgrammableVfoRecord(slot_) != record;
+  if (changed) host_.MarkModified();
   host_.StoreRecord(RecordKind::ProgrammableVfo, slot_, record);
+  if (changed) host_.RefreshViews();
 }
 
 ProgramVfoBoxes VfoEditorFlow::LowerEdgeEdited(const ProgramVfoBoxes& boxes) {
@@ -90,9 +93,12 @@ ProgramVfoBoxes VfoEditorFlow::UpperEdgeEdited(const ProgramVfoBoxes& boxes) {
 }
 
 void VfoEditorFlow::EnterPressed() {
-  const VfoEnterResult r = VfoEnter(host_.Image(), slot_, view_.ReadEntry());
+  const VfoEntry typed = view_.ReadEntry();
+  const VfoEnterResult r = VfoEnter(host_.Image(), slot_, typed);
   StoreProgramVfo(r.programVfoRecord);
   view_.ShowEntry(r.entry);
+  // What Enter puts into the controls is not stored yet: leaving asks about it like an edit.
+  if (ShowsOtherValues(typed, r.entry) || typed.edges != r.entry.edges) changed_ = true;
   if (!r.message.empty()) host_.Tell(r.message);
 }
 
@@ -134,12 +140,14 @@ void CallEditorFlow::Load(int channel) {
 }
 
 void CallEditorFlow::EnterPressed() {
-  const Normalised<ChannelEntry> n = CallEnter(host_.Image(), slot_, view_.ReadEntry());
+  const ChannelEntry typed = view_.ReadEntry();
+  const Normalised<ChannelEntry> n = CallEnter(host_.Image(), slot_, typed);
   if (IsError(n.message)) {
     host_.Tell(n.message);
     return;
   }
   view_.ShowEntry(n.entry);
+  if (ShowsOtherValues(typed, n.entry)) changed_ = true;  // as in the VFO editor
   if (!n.message.empty()) host_.Tell(n.message);
 }
 

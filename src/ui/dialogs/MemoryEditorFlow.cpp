@@ -90,12 +90,15 @@ void MemoryEditorFlow::NavigationKeyPressed(NavigationKey key) {
 }
 
 void MemoryEditorFlow::EnterPressed() {
-  const Normalised<MemoryEntry> n = MemoryEnter(host_.Image(), view_.ReadEntry());
+  const MemoryEntry typed = view_.ReadEntry();
+  const Normalised<MemoryEntry> n = MemoryEnter(host_.Image(), typed);
   if (n.message != kFrequencyRoundedText && !n.message.empty()) {
     host_.Tell(n.message);
     return;
   }
   view_.ShowEntry(n.entry);
+  // What Enter puts into the controls is not stored yet: leaving asks about it like an edit.
+  if (ShowsOtherValues(typed, n.entry)) changed_ = true;
   if (!n.message.empty()) host_.Tell(n.message);
 }
 

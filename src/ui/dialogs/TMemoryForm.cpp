@@ -119,12 +119,11 @@ void TMemoryForm::Button1Click() {
 }
 
 void TMemoryForm::UpDownClick(QToolButton* arrow, int step) {
-  bool prompted = false;
-  const bool allowed = flow_.SpinnerMoving(&prompted);
-  // A question in the middle of a press: let go of the arrow, or it would keep repeating once
-  // the message box is gone.
-  if (prompted) arrow->setDown(false);
-  if (allowed) flow_.SpinnerMoved(flow_.Position() + step);
+  // A question in the middle of a press: let go of the arrow before it comes up, or the
+  // arrow's repeat would keep clicking (and asking again) while the message box is open and
+  // after it.
+  if (flow_.Changed()) arrow->setDown(false);
+  if (flow_.SpinnerMoving()) flow_.SpinnerMoved(flow_.Position() + step);
 }
 
 MemoryEntry TMemoryForm::ReadEntry() const {

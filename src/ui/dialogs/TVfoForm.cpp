@@ -129,7 +129,7 @@ void TVfoForm::ShowEdges(const ProgramVfoBoxes& edges) {
 VfoEntry TVfoForm::ReadEntry() const {
   VfoEntry e;
   static_cast<ChannelEntry&>(e) = Controls->Read();
-  e.power = ComboBox7->currentIndex();
+  e.power = ComboBox7->currentIndex() >= 0 ? ComboBox7->currentIndex() : shownPower_;
   e.powerEnabled = ComboBox7->isEnabled();
   e.edges = {Edit6->text().toStdString(), Edit7->text().toStdString()};
   e.narrow = CheckBox7->isChecked();
@@ -139,7 +139,9 @@ VfoEntry TVfoForm::ReadEntry() const {
 
 void TVfoForm::ShowEntry(const VfoEntry& e) {
   Controls->Show(e);
-  ComboBox7->setCurrentIndex(e.power);
+  shownPower_ = e.power;
+  // A code the list does not hold is shown as no choice.
+  ComboBox7->setCurrentIndex(e.power < ComboBox7->count() ? e.power : -1);
   ComboBox7->setEnabled(e.powerEnabled);
   ShowEdges(e.edges);
   CheckBox7->setChecked(e.narrow);

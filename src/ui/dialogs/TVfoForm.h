@@ -55,6 +55,7 @@ class TVfoForm : public QDialog, private ListEntryView<VfoEntry> {
   DocumentEditorHost host_;
   VfoEditorFlow flow_;
   EditorKeyFilter* keys_ = nullptr;
+  int shownPower_ = 0;  // the power code shown; the list holds no item for some codes
 };
 
 }  // namespace orb

@@ -10,6 +10,9 @@ bool HasPower(int band) {
   return band == 1 || band == 6;
 }
 
+// The power code the radio may report beyond the list's "High", "Mid" and "Low".
+constexpr int kExtraLowPower = 3;
+
 bool HasAm(int band) {
   return band == 0 || band == 1 || band == 3 || band == 5 || band == 7;
 }
@@ -85,7 +88,7 @@ VfoEntry LoadVfoEntry(const RadioImage& image, int band) {
 
   e.powerEnabled = HasPower(band);
   e.power = e.powerEnabled ? StepIndexFromField(FieldAt(f, 16), 0) : 0;
-  if (e.power > 2) e.power = 0;
+  if (e.power > kExtraLowPower) e.power = 0;
 
   e.amVisible = HasAm(band);
   e.am = e.amVisible && FieldAt(f, 13) == "1";

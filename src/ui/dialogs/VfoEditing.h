@@ -12,7 +12,9 @@
 namespace orb {
 
 struct VfoEntry : ChannelEntry {
-  int power = 0;  // "Output Power": 0 "High", 1 "Mid", 2 "Low"
+  // "Output Power": 0 "High", 1 "Mid", 2 "Low". A stored 3 ("EL") is not in the list; it is kept
+  // until the user picks a power.
+  int power = 0;
   bool powerEnabled = false;
   ProgramVfoBoxes edges;  // "Program VFO"
   bool narrow = false;

@@ -205,6 +205,23 @@ TEST_F(MemoryFixture, EnterShowsNormalisedTextsOrTellsWhatIsWrong) {
   EXPECT_EQ(view.entry.offsetText, "0..6");
 }
 
+TEST_F(MemoryFixture, EnterThatChangesTheShownValuesCountsAsAnEdit) {
+  flow.EnterPressed();  // nothing to normalise
+  EXPECT_FALSE(flow.Changed());
+
+  // An offset off the 50 kHz raster, as a file may bring it: Enter cuts it down, and closing
+  // asks whether to keep what is now shown.
+  host.image.SetMemoryRecord(5, "005,00145000000,3,0,0,0,0,0,09,0010,09,000670000,0,0,,,,FIVE");
+  flow.Open(5);
+  flow.EnterPressed();
+  EXPECT_EQ(view.entry.offsetText, "0.65");
+  EXPECT_TRUE(flow.Changed());
+  host.answers = {true};
+  EXPECT_TRUE(flow.CloseRequested());
+  EXPECT_EQ(host.Lines("ask"), Lines{std::string("ask ") + kClosePromptText});
+  EXPECT_EQ(FieldOf(host.image.GetMemoryRecord(5), 11), "000650000");
+}
+
 // --- VFO
 
 TEST(VfoEditorFlow, OpensOnTheBandOfTheRowsName) {
@@ -301,6 +318,45 @@ TEST(CallEditorFlow, PageKeysSwitchBetweenTheTwoChannels) {
   flow.NavigationKeyPressed(NavigationKey::End);
   EXPECT_EQ(flow.Slot(), 1);
   EXPECT_EQ(FieldOf(host.image.GetCallRecord(0), 1), "00146520000");
+}
+
+TEST(ListEditorFlows, EnterThatRoundsTheFrequencyCountsAsAnEdit) {
+  // 145.0123 MHz is off the 12.5 kHz raster; Enter shows it cut down to 145.000 MHz.
+  FakeEditorHost host(EditorImage(test::kGeneralType));
+  host.image.SetCallRecord(0, "0,00145012300,3,0,0,0,0,0,09,0010,09,000600000,,0,,,,");
+  host.image.SetVfoRecord(1, "2,00145012300,3,0,0,0,0,0,09,0010,09,000600000,,0,,,0,");
+
+  test::FakeListView<ChannelEntry> callView;
+  CallEditorFlow call(host, callView);
+  call.Open(0);
+  call.EnterPressed();
+  EXPECT_EQ(callView.entry.rxText, "145.000");
+  EXPECT_TRUE(call.Changed());
+
+  test::FakeListView<VfoEntry> vfoView;
+  VfoEditorFlow vfo(host, vfoView);
+  vfo.Open("144MHz");
+  vfo.EnterPressed();
+  EXPECT_EQ(vfoView.entry.rxText, "145.000");
+  EXPECT_TRUE(vfo.Changed());
+  // Enter on what is already normalised changes nothing.
+  vfo.Open("S144MHz");
+  vfo.EnterPressed();
+  EXPECT_FALSE(vfo.Changed());
+}
+
+TEST(VfoEditorFlow, ARangeStoredByEnterIsShownInTheGrids) {
+  FakeEditorHost host(EditorImage(test::kEuropeType));
+  host.image.SetBandLimitRecord(1, "00144,00148");
+  test::FakeListView<VfoEntry> view;
+  VfoEditorFlow flow(host, view);
+  flow.Open("144MHz");
+  flow.EnterPressed();  // the range as stored: nothing to redraw
+  EXPECT_TRUE(host.Lines("refresh").empty());
+  view.entry.edges = flow.UpperEdgeEdited({"144", "146"});
+  flow.EnterPressed();
+  EXPECT_EQ(host.image.GetProgrammableVfoRecord(1), "2,00144,00146");
+  EXPECT_EQ(host.log.back(), "refresh");
 }
 
 // --- DTMF

@@ -32,6 +32,8 @@ TEST(MemoryEditor, RecordsComeBackAsTheyWereLoaded) {
       {test::kUsaType, 206, "U2,00446000000,6,1,0,1,0,0,39,0010,01,005000000,0,0,,,,EDGE"},
       {test::kEuropeType, 3, "003,00433000000,6,3,0,0,0,0,09,0010,09,007600000,0,0,,,,"},
       {test::kJapanType, 4, "004,00145000000,5,0,0,0,0,0,09,0010,09,000600000,0,0,,,,\xB1\xB2"},
+      // A DCS field that names no code (as the VFO and call editors write it) stays so.
+      {test::kGeneralType, 12, "012,00145000000,3,0,0,0,0,1,09,0000,09,000600000,0,0,,,,"},
   };
   for (const Case& c : cases) {
     RadioImage image = EditorImage(c.type);

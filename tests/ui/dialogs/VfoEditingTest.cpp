@@ -26,6 +26,9 @@ TEST(VfoEditor, RecordsComeBackAsTheyWereLoaded) {
       {test::kUsaType, 8, "9,01240,01299", "9,01270000000,2,2,0,0,1,0,09,0010,20,020000000,,0,,,,"},
       {test::kEuropeType, 6, "7,00430,00439",
        "7,00433000000,6,3,0,0,0,0,09,0010,09,007600000,,0,,,2,"},
+      // Power code 3 ("EL"), which the list does not offer, is kept.
+      {test::kUsaType, 6, "7,00410,00523",
+       "7,00440000000,6,0,0,0,0,0,09,0010,09,005000000,,0,,,3,"},
   };
   for (const Case& c : cases) {
     RadioImage image = EditorImage(c.type);

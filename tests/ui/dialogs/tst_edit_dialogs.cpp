@@ -350,6 +350,32 @@ class EditDialogsTest : public QObject {
     QVERIFY(Doc().Image().GetMemoryRecord(2).empty());
   }
 
+  void aHeldSpinnerArrowIsLetGoBeforeTheQuestion() {
+    // While the question is up the arrow must not keep repeating: it is let go first.
+    TMainForm& form = Start(kGeneralType);
+    struct Boxes : MessageBoxes {
+      QToolButton* arrow = nullptr;
+      std::vector<bool> heldWhenAsked;
+      MessageAnswer Show(MessageIcon, MessageButtons buttons, const std::string&) override {
+        if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+        heldWhenAsked.push_back(arrow->isDown());
+        return MessageAnswer::No;
+      }
+    } boxes;
+    TMemoryForm f(Doc(), form.Views(), boxes);
+    boxes.arrow = f.UpDownUp;
+    f.Prepare(1);
+    f.show();
+    Retype(f.Controls->Edit2, QStringLiteral("145"));
+    QTest::mousePress(f.UpDownUp, Qt::LeftButton);
+    QVERIFY(f.UpDownUp->isDown());
+    emit f.UpDownUp->clicked();  // what the arrow's auto-repeat sends while it is held
+    QCOMPARE(boxes.heldWhenAsked, std::vector<bool>{false});
+    QCOMPARE(f.Flow().Position(), 2);
+    QTest::mouseRelease(f.UpDownUp, Qt::LeftButton);
+    QCOMPARE(f.Flow().Position(), 2);  // the release after it is no further click
+  }
+
   void escapeAsksWithTheClosePrompt() {
     Start(kGeneralType);
     TMemoryForm* f = dialogs_->MemoryForm;
@@ -401,6 +427,24 @@ class EditDialogsTest : public QObject {
     QCOMPARE(f->Edit7->text(), QStringLiteral("199"));
     QCOMPARE(f->Controls->Edit2->text(), QStringLiteral("199.000"));
     QCOMPARE(Messages().Texts(), std::vector<std::string>{kFrequencyRoundedText});
+  }
+
+  void powerCodeTheListDoesNotHoldIsKeptUntilOneIsPicked() {
+    Start(kUsaType);
+    Doc().Image().SetVfoRecord(1, "2,00144000000,0,0,0,0,0,0,09,0010,09,000600000,,0,,,3,");
+    TVfoForm* f = dialogs_->VfoForm;
+    f->Prepare("144MHz");
+    f->show();
+    QCOMPARE(f->ComboBox7->currentIndex(), -1);
+    f->Button1->click();
+    QCOMPARE(FieldOf(Doc().Image().GetVfoRecord(1), 16), std::string("3"));
+
+    f->Prepare("144MHz");
+    f->show();
+    f->ComboBox7->setCurrentIndex(2);
+    emit f->ComboBox7->activated(2);
+    f->Button1->click();
+    QCOMPARE(FieldOf(Doc().Image().GetVfoRecord(1), 16), std::string("2"));
   }
 
   void bandChangeWithAFailedSaveStaysOnTheBand() {
