@@ -14,8 +14,8 @@ inline constexpr const char* kInvalidChannelText =
 // Asked before moving to another entry with unsaved changes.
 inline constexpr const char* kMovePromptText =
     "The contents has been changed.\nDo you want to change?";
-// Asked before closing with unsaved changes; the radio's own program ends it with a blank, and
-// so do we.
+// Asked before closing with unsaved changes. Unlike the move prompt it ends with a blank; the
+// two texts are kept apart on purpose.
 inline constexpr const char* kClosePromptText =
     "The contents has been changed.\nDo you want to change? ";
 
