@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <atomic>
 #include <memory>
@@ -476,6 +477,21 @@ class TransferCommandsTest : public QObject {
     form.Actions().ReadMenuItems->trigger();
     QVERIFY(messages_.shown.empty());
     QCOMPARE(form.Doc().MarketCode(), '2');
+  }
+
+  void aPortFoundOnLookingAgainGoesToTheRowChosen() {
+    // The user works in COM2's row, plugs in an adapter, looks again and double-clicks it.
+    Start(QStringLiteral("/dev/orb-no-such-port"));
+    TPortDeviceForm& dialog = Transfers().PortDeviceForm();
+    dialog.Load();
+    dialog.DeviceBoxes[1]->setEditText(QStringLiteral("/dev/ttyUSB9"));
+    QTest::mouseClick(dialog.RescanButton, Qt::LeftButton);
+    auto* adapter = new QTreeWidgetItem(dialog.PortList, {QStringLiteral("/dev/orb-adapter")});
+    dialog.PortList->setCurrentItem(adapter);
+    emit dialog.PortList->itemDoubleClicked(adapter, 0);
+    QCOMPARE(dialog.DeviceBoxes[1]->currentText(), QStringLiteral("/dev/orb-adapter"));
+    QCOMPARE(dialog.DeviceBoxes[0]->currentText(), QStringLiteral("/dev/orb-no-such-port"));
+    for (const int other : {2, 3}) QCOMPARE(dialog.DeviceBoxes[other]->currentText(), QString());
   }
 };
 

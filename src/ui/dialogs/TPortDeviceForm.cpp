@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -124,8 +125,10 @@ void TPortDeviceForm::FindPorts() {
     item->setToolTip(0, info.systemLocation());
     devices << info.systemLocation();
   }
-  // The drop-down lists of the rows offer the same devices; typed text stays.
+  // The drop-down lists of the rows offer the same devices; typed text stays, and so does the
+  // row a double-clicked port goes to: refilling a list is no choice of the user's.
   for (QComboBox* box : DeviceBoxes) {
+    const QSignalBlocker quiet(box);
     const QString text = box->currentText();
     box->clear();
     box->addItems(devices);
