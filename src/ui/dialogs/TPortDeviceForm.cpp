@@ -69,7 +69,8 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
     rows->addWidget(ResultLabels[i], 2 * i + 1, 1, 1, 2);
     connect(TestButtons[i], &QPushButton::clicked, this, [this, i] { TestRow(i); });
     ResultLabels[i]->hide();
-    DeviceBoxes[i]->lineEdit()->installEventFilter(this);
+    // The box, not its line edit, takes the focus: the line edit's focus proxy is the box.
+    DeviceBoxes[i]->installEventFilter(this);
     connect(DeviceBoxes[i], &QComboBox::currentTextChanged, this, [this, i] {
       currentRow_ = i;
       ShowResult(i, QString());
@@ -158,7 +159,7 @@ bool TPortDeviceForm::eventFilter(QObject* watched, QEvent* event) {
   // The row the user works in is the one a double-clicked port goes to.
   if (event->type() == QEvent::FocusIn)
     for (int i = 0; i < 4; ++i)
-      if (watched == DeviceBoxes[i]->lineEdit()) currentRow_ = i;
+      if (watched == DeviceBoxes[i]) currentRow_ = i;
   return QDialog::eventFilter(watched, event);
 }
 
