@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <atomic>
 #include <memory>
@@ -476,6 +478,39 @@ class TransferCommandsTest : public QObject {
     form.Actions().ReadMenuItems->trigger();
     QVERIFY(messages_.shown.empty());
     QCOMPARE(form.Doc().MarketCode(), '2');
+  }
+
+  void aPortDoubleClickedGoesToTheRowClickedInto() {
+    // The user clicks into COM3's box, types nothing, and double-clicks a port found.
+    Start(QStringLiteral("/dev/orb-no-such-port"));
+    TPortDeviceForm& dialog = Transfers().PortDeviceForm();
+    dialog.Load();
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(dialog.DeviceBoxes[2]->lineEdit(), Qt::LeftButton);
+    QVERIFY(dialog.DeviceBoxes[2]->lineEdit()->hasFocus());
+    auto* adapter = new QTreeWidgetItem(dialog.PortList, {QStringLiteral("/dev/orb-adapter")});
+    dialog.PortList->setCurrentItem(adapter);
+    emit dialog.PortList->itemDoubleClicked(adapter, 0);
+    QCOMPARE(dialog.DeviceBoxes[2]->currentText(), QStringLiteral("/dev/orb-adapter"));
+    QCOMPARE(dialog.DeviceBoxes[0]->currentText(), QStringLiteral("/dev/orb-no-such-port"));
+    dialog.reject();
+  }
+
+  void aPortFoundOnLookingAgainGoesToTheRowChosen() {
+    // The user works in COM2's row, plugs in an adapter, looks again and double-clicks it.
+    Start(QStringLiteral("/dev/orb-no-such-port"));
+    TPortDeviceForm& dialog = Transfers().PortDeviceForm();
+    dialog.Load();
+    dialog.DeviceBoxes[1]->setEditText(QStringLiteral("/dev/ttyUSB9"));
+    QTest::mouseClick(dialog.RescanButton, Qt::LeftButton);
+    auto* adapter = new QTreeWidgetItem(dialog.PortList, {QStringLiteral("/dev/orb-adapter")});
+    dialog.PortList->setCurrentItem(adapter);
+    emit dialog.PortList->itemDoubleClicked(adapter, 0);
+    QCOMPARE(dialog.DeviceBoxes[1]->currentText(), QStringLiteral("/dev/orb-adapter"));
+    QCOMPARE(dialog.DeviceBoxes[0]->currentText(), QStringLiteral("/dev/orb-no-such-port"));
+    for (const int other : {2, 3}) QCOMPARE(dialog.DeviceBoxes[other]->currentText(), QString());
   }
 };
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -68,7 +69,8 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
     rows->addWidget(ResultLabels[i], 2 * i + 1, 1, 1, 2);
     connect(TestButtons[i], &QPushButton::clicked, this, [this, i] { TestRow(i); });
     ResultLabels[i]->hide();
-    DeviceBoxes[i]->lineEdit()->installEventFilter(this);
+    // The box, not its line edit, takes the focus: the line edit's focus proxy is the box.
+    DeviceBoxes[i]->installEventFilter(this);
     connect(DeviceBoxes[i], &QComboBox::currentTextChanged, this, [this, i] {
       currentRow_ = i;
       ShowResult(i, QString());
@@ -124,8 +126,10 @@ void TPortDeviceForm::FindPorts() {
     item->setToolTip(0, info.systemLocation());
     devices << info.systemLocation();
   }
-  // The drop-down lists of the rows offer the same devices; typed text stays.
+  // The drop-down lists of the rows offer the same devices; typed text stays, and so does the
+  // row a double-clicked port goes to: refilling a list is no choice of the user's.
   for (QComboBox* box : DeviceBoxes) {
+    const QSignalBlocker quiet(box);
     const QString text = box->currentText();
     box->clear();
     box->addItems(devices);
@@ -155,7 +159,7 @@ bool TPortDeviceForm::eventFilter(QObject* watched, QEvent* event) {
   // The row the user works in is the one a double-clicked port goes to.
   if (event->type() == QEvent::FocusIn)
     for (int i = 0; i < 4; ++i)
-      if (watched == DeviceBoxes[i]->lineEdit()) currentRow_ = i;
+      if (watched == DeviceBoxes[i]) currentRow_ = i;
   return QDialog::eventFilter(watched, event);
 }
 
