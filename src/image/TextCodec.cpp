@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "image/ShiftJis.h"
+
 namespace orb {
 namespace {
 
@@ -12,9 +14,15 @@ constexpr std::array<char32_t, 32> kCp1252High = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char32_t ByteToCodePoint(unsigned char b, char market) {
+constexpr char kJapan = '0';
+
+// The character of one character's bytes (one byte, or a Japanese lead and trail byte); 0 when
+// they stand for none.
+char32_t CharacterOf(std::string_view unit, char market) {
+  const auto b = static_cast<unsigned char>(unit[0]);
   if (b < 0x80) return b;
-  if (market == '0') {
+  if (market == kJapan) {
+    if (unit.size() == 2) return shiftjis::DecodePair(b, static_cast<unsigned char>(unit[1]));
     if (b >= 0xA1 && b <= 0xDF) return 0xFF61 + (b - 0xA1);
     return 0;
   }
@@ -22,16 +30,34 @@ char32_t ByteToCodePoint(unsigned char b, char market) {
   return b;
 }
 
-std::optional<unsigned char> CodePointToByte(char32_t cp, char market) {
-  if (cp < 0x80) return static_cast<unsigned char>(cp);
-  if (market == '0') {
-    if (cp >= 0xFF61 && cp <= 0xFF9F) return static_cast<unsigned char>(0xA1 + (cp - 0xFF61));
-    return std::nullopt;
+// Appends the bytes of `cp`; false when the market's set has none.
+bool AppendBytes(std::string& out, char32_t cp, char market) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+    return true;
   }
-  if (cp >= 0xA0 && cp <= 0xFF) return static_cast<unsigned char>(cp);
-  for (std::size_t i = 0; i < kCp1252High.size(); ++i)
-    if (kCp1252High[i] != 0 && kCp1252High[i] == cp) return static_cast<unsigned char>(0x80 + i);
-  return std::nullopt;
+  if (market == kJapan) {
+    if (cp >= 0xFF61 && cp <= 0xFF9F) {
+      out += static_cast<char>(0xA1 + (cp - 0xFF61));
+      return true;
+    }
+    const std::optional<std::uint16_t> pair = shiftjis::EncodeCharacter(cp);
+    if (!pair) return false;
+    out += static_cast<char>(*pair >> 8);
+    out += static_cast<char>(*pair & 0xFF);
+    return true;
+  }
+  if (cp >= 0xA0 && cp <= 0xFF) {
+    out += static_cast<char>(cp);
+    return true;
+  }
+  for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+    if (kCp1252High[i] != 0 && kCp1252High[i] == cp) {
+      out += static_cast<char>(0x80 + i);
+      return true;
+    }
+  }
+  return false;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -80,9 +106,11 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 std::string BytesToUtf8(std::string_view bytes, char marketCode) {
   std::string out;
   out.reserve(bytes.size());
-  for (char c : bytes) {
-    const char32_t cp = ByteToCodePoint(static_cast<unsigned char>(c), marketCode);
-    AppendUtf8(out, cp == 0 && c != '\0' ? 0xFFFD : cp);
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::string_view unit = bytes.substr(i, CharacterByteCount(bytes.substr(i), marketCode));
+    const char32_t cp = CharacterOf(unit, marketCode);
+    AppendUtf8(out, cp == 0 && unit[0] != '\0' ? 0xFFFD : cp);
+    i += unit.size();
   }
   return out;
 }
@@ -90,10 +118,46 @@ std::string BytesToUtf8(std::string_view bytes, char marketCode) {
 std::optional<std::string> Utf8ToBytes(std::string_view utf8, char marketCode) {
   std::string out;
   out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();)
+    if (!AppendBytes(out, NextCodePoint(utf8, i), marketCode)) return std::nullopt;
+  return out;
+}
+
+std::size_t CharacterByteCount(std::string_view bytes, char marketCode) {
+  if (bytes.empty()) return 0;
+  if (marketCode == kJapan && bytes.size() >= 2 &&
+      shiftjis::IsLeadByte(static_cast<unsigned char>(bytes[0])) &&
+      shiftjis::IsTrailByte(static_cast<unsigned char>(bytes[1])))
+    return 2;
+  return 1;
+}
+
+bool IsDisplayByte(unsigned char byte, char marketCode) {
+  if (byte >= 0x20 && byte <= 0x7E) return true;
+  if (marketCode == kJapan) return byte >= 0xA1 && byte <= 0xDF;
+  switch (byte) {
+    case 0x8A:
+    case 0x8C:
+    case 0x9A:
+    case 0x9C:
+    case 0x9F:
+    case 0xFF:
+      return true;
+    default:
+      // The accented letters; the multiplication and division signs and thorn are not.
+      return byte >= 0xC0 && byte <= 0xFD && byte != 0xD7 && byte != 0xDE && byte != 0xF7;
+  }
+}
+
+std::optional<std::string> Utf8ToDisplayBytes(std::string_view utf8, char marketCode) {
+  std::string out;
+  out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto byte = CodePointToByte(NextCodePoint(utf8, i), marketCode);
-    if (!byte) return std::nullopt;
-    out += static_cast<char>(*byte);
+    std::string bytes;
+    if (!AppendBytes(bytes, NextCodePoint(utf8, i), marketCode) || bytes.size() != 1 ||
+        !IsDisplayByte(static_cast<unsigned char>(bytes[0]), marketCode))
+      return std::nullopt;
+    out += bytes;
   }
   return out;
 }

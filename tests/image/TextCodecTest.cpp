@@ -25,6 +25,54 @@ TEST(TextCodec, HalfWidthKatakanaForJapan) {
   EXPECT_EQ(BytesToUtf8("\xE9", '0'), "\xEF\xBF\xBD");
 }
 
+TEST(TextCodec, ShiftJisForJapan) {
+  const std::string test = "\x83\x65\x83\x58\x83\x67";  // テスト
+  EXPECT_EQ(BytesToUtf8(test, '0'), "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88");
+  // 漢字 (kanji), a full-width letter, the NEC circled digit one, and ASCII around them.
+  const std::string bytes = "A\x8A\xBF\x8E\x9A \x82\x60\x87\x40\\~";
+  const std::string text = BytesToUtf8(bytes, '0');
+  EXPECT_EQ(text, "A\xE6\xBC\xA2\xE5\xAD\x97 \xEF\xBC\xA1\xE2\x91\xA0\\~");
+  ASSERT_TRUE(Utf8ToBytes(text, '0'));
+  EXPECT_EQ(*Utf8ToBytes(text, '0'), bytes);
+  // The same bytes are Windows-1252 text for the other markets.
+  EXPECT_EQ(BytesToUtf8("\x83\x65", '1'),
+            "\xC6\x92"
+            "e");
+}
+
+TEST(TextCodec, ShiftJisBytesWithoutACharacter) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"lead byte at the end", "a\x83", "a\xEF\xBF\xBD"},
+      {"lead byte before a byte that cannot trail", "\x83\x7F", "\xEF\xBF\xBD\x7F"},
+      {"unused pair is one character", "\x85\x40z", "\xEF\xBF\xBDz"},
+      {"bytes no character starts with", "\x80\xA0\xFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BytesToUtf8(c.bytes, '0'), c.text) << c.what;
+  EXPECT_EQ(CharacterByteCount("\x83\x65", '0'), 2u);
+  EXPECT_EQ(CharacterByteCount("\x83\x65", '2'), 1u);
+  EXPECT_EQ(CharacterByteCount("\x83", '0'), 1u);
+  EXPECT_EQ(CharacterByteCount("", '0'), 0u);
+}
+
+// Names and the power-on message take one byte per character from a small set.
+TEST(TextCodec, DisplayCharacterSet) {
+  EXPECT_EQ(Utf8ToDisplayBytes("Ab ~", '0'), "Ab ~");
+  EXPECT_EQ(Utf8ToDisplayBytes("\xEF\xBD\xB1", '0'), "\xB1");  // half-width katakana A
+  EXPECT_FALSE(Utf8ToDisplayBytes("\xE3\x83\x86", '0'));       // テ needs two bytes
+  EXPECT_FALSE(Utf8ToDisplayBytes("\xE6\xBC\xA2", '0'));       // 漢 needs two bytes
+  EXPECT_FALSE(Utf8ToDisplayBytes("\xC3\xA9", '0'));           // é
+  EXPECT_EQ(Utf8ToDisplayBytes("Caf\xC3\xA9", '1'), "Caf\xE9");
+  EXPECT_EQ(Utf8ToDisplayBytes("\xC5\xA0\xC5\xB8", '3'), "\x8A\x9F");  // Š Ÿ
+  EXPECT_FALSE(Utf8ToDisplayBytes("\xC3\x97", '2'));                   // × is not a letter
+  EXPECT_FALSE(Utf8ToDisplayBytes("\xE2\x82\xAC", '2'));               // € is not a letter
+  EXPECT_FALSE(Utf8ToDisplayBytes("\xEF\xBD\xB1", '1'));               // katakana outside Japan
+  EXPECT_FALSE(Utf8ToDisplayBytes("a\tb", '1'));
+}
+
 TEST(TextCodec, MalformedUtf8IsRefused) {
   EXPECT_FALSE(Utf8ToBytes("\xC3", '2'));
   EXPECT_FALSE(Utf8ToBytes("\xFF", '2'));

@@ -29,9 +29,18 @@ bool HasControlCharacter(std::string_view utf8) {
 
 std::optional<std::string> EditedBytes(std::string_view before, std::string_view after,
                                        char marketCode) {
-  std::vector<std::string> shown;  // the character each byte of `before` is shown as
+  // The characters the box showed for `before`, each with the bytes it came from (two for a
+  // Japanese double-byte character).
+  std::vector<std::string> shown;
+  std::vector<std::size_t> offsets;  // where each shown character's bytes start; then the end
   shown.reserve(before.size());
-  for (char byte : before) shown.push_back(BytesToUtf8(std::string_view(&byte, 1), marketCode));
+  for (std::size_t i = 0; i < before.size();) {
+    const std::size_t n = CharacterByteCount(before.substr(i), marketCode);
+    shown.push_back(BytesToUtf8(before.substr(i, n), marketCode));
+    offsets.push_back(i);
+    i += n;
+  }
+  offsets.push_back(before.size());
   const std::vector<std::string_view> now = Characters(after);
 
   std::size_t front = 0;
@@ -46,8 +55,8 @@ std::optional<std::string> EditedBytes(std::string_view before, std::string_view
   if (HasControlCharacter(typed)) return std::nullopt;
   const std::optional<std::string> bytes = Utf8ToBytes(typed, marketCode);
   if (!bytes) return std::nullopt;
-  return std::string(before.substr(0, front)) + *bytes +
-         std::string(before.substr(before.size() - back));
+  return std::string(before.substr(0, offsets[front])) + *bytes +
+         std::string(before.substr(offsets[shown.size() - back]));
 }
 
 }  // namespace orb

@@ -1,9 +1,10 @@
 #pragma once
 // The record bytes of a text box after the user changed its text. The box shows one character
-// per byte; a byte the market's character set has no character for (shown as U+FFFD) or a
-// control character can come in from a file, but cannot be typed. Only the characters the edit
-// put in are converted: what the text before and after the edit share at its start and at its
-// end keeps its bytes, so such a byte survives an edit elsewhere in the box.
+// per byte (two for a Japanese double-byte character); a byte the market's character set has no
+// character for (shown as U+FFFD) or a control character can come in from a file, but cannot be
+// typed. Only the characters the edit put in are converted: what the text before and after the edit
+// share at its start and at its end keeps its bytes, so such a byte survives an edit elsewhere in
+// the box.
 
 #include <optional>
 #include <string>

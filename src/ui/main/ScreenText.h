@@ -1,5 +1,6 @@
 #pragma once
-// Record bytes <-> the text the user sees, by the document's market code.
+// Record bytes <-> the text the user sees, by the document's market code (Shift-JIS for the
+// Japanese market, Windows-1252 for the others).
 
 #include <QString>
 #include <optional>
@@ -11,5 +12,9 @@ namespace orb {
 QString ToScreenText(std::string_view bytes, char marketCode);
 // Nothing when the market's character set cannot hold the text.
 std::optional<std::string> FromScreenText(const QString& text, char marketCode);
+// The bytes of a name or the power-on message: one byte per character from the display
+// character set (printable ASCII, and the market's single-byte letters); nothing when a
+// character is outside it, a Japanese double-byte character included.
+std::optional<std::string> DisplayBytesFromScreenText(const QString& text, char marketCode);
 
 }  // namespace orb
