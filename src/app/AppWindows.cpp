@@ -1,8 +1,12 @@
 #include "app/AppWindows.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QTabWidget>
+#include <utility>
 
 #include "app/HelpWindow.h"
+#include "app/ProgramIcon.h"
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
@@ -12,6 +16,7 @@
 #include "ui/main/ClipboardCommands.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SortCommand.h"
+#include "ui/main/MemoryPage.h"
 #include "ui/main/TMainForm.h"
 #include "ui/pages/SettingsPages.h"
 #include "ui/services/PrintDialogs.h"
@@ -19,8 +24,20 @@
 
 namespace orb {
 
+namespace {
+
+// Sets the program's icon before the first window exists, so every window and message box of
+// the program carries it.
+bool SetProgramIcon() {
+  QApplication::setWindowIcon(ProgramIcon());
+  return true;
+}
+
+}  // namespace
+
 AppWindows::AppWindows(const AppServices& services)
-    : setupForm_(std::make_unique<TSetupForm>()),
+    : iconSet_(SetProgramIcon()),
+      setupForm_(std::make_unique<TSetupForm>()),
       portTester_(std::make_unique<TKComm>(*services.settings)) {
   MainFormServices main;
   main.settings = services.settings;
@@ -44,6 +61,7 @@ AppWindows::AppWindows(const AppServices& services)
   mainForm_ = std::make_unique<TMainForm>(document_, std::move(main));
   welcome_ = new TWelcomeForm(mainForm_.get());
   help_ = new HelpWindow(mainForm_.get());
+  help_->SetAvailable([this](std::string_view command) { return Carries(command); });
   about_ = new TAboutBox(mainForm_.get());
   // Clipboard, memory sort and printing of the Memory page and the File menu.
   new ClipboardCommands(*mainForm_);
@@ -58,6 +76,20 @@ AppWindows::AppWindows(const AppServices& services)
 }
 
 AppWindows::~AppWindows() = default;
+
+bool AppWindows::Carries(std::string_view command) const {
+  static constexpr std::pair<std::string_view, MainCommand> kCommands[] = {
+      {"Clipboard", MainCommand::Clipboard},
+      {"Sort", MainCommand::Sort},
+      {"Print", MainCommand::Print},
+      {"Read", MainCommand::Read},
+      {"Write", MainCommand::Write}};
+  for (const auto& [name, c] : kCommands)
+    if (command == name) return mainForm_->CommandAvailable(c);
+  if (command == "Editors") return mainForm_->Memory().HasEditors();
+  if (command == "Pages") return mainForm_->PageControl1->count() > 1;
+  return false;
+}
 
 void AppWindows::Show(const std::vector<std::string>& arguments) {
   if (const QScreen* screen = mainForm_->screen()) {

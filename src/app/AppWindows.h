@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/Document.h"
@@ -58,7 +59,11 @@ class AppWindows {
   // named by the command-line arguments, if any.
   void Show(const std::vector<std::string>& arguments);
 
+  // Whether the window carries the command the help names ("Print", "Editors", "Pages", ...).
+  bool Carries(std::string_view command) const;
+
  private:
+  bool iconSet_ = false;
   std::unique_ptr<TSetupForm> setupForm_;
   std::unique_ptr<TKComm> portTester_;
   std::unique_ptr<Clipboard> clipboard_;

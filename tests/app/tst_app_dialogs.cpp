@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <set>
 
 #include "app/HelpWindow.h"
 #include "app/TAboutBox.h"
@@ -60,11 +62,14 @@ class AppDialogsTest : public QObject {
     QFile(path).open(QIODevice::WriteOnly);
     QStringList filters;
     QString folder;
+    QString name;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
       filters = dialog->nameFilters();
       folder = dialog->directory().absolutePath();
+      if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name = box->text();
       dialog->selectFile(path);
       static_cast<QDialog*>(dialog)->accept();
     });
@@ -72,6 +77,7 @@ class AppDialogsTest : public QObject {
     QCOMPARE(dialogs.GetOpenFileName(nullptr, dir.path()), path);
     QCOMPARE(filters, (QStringList{"ORB-Q480 Files(*.480)", "ORB-Q4 Files(*.q4)"}));
     QCOMPARE(folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(name, QStringLiteral("*.480"));
   }
 
   void saveDialogProposesTheNameAndAddsTheExtension() {
@@ -123,6 +129,30 @@ class AppDialogsTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("Binding a serial device on Linux")));
     QVERIFY(text.contains(QStringLiteral("Device1")));
     QVERIFY(help.isVisible());
+  }
+
+  // The page describes the commands the window carries, and nothing of the others.
+  void helpDescribesOnlyTheCommandsOfThisVersion() {
+    HelpWindow help;
+    std::set<std::string, std::less<>> carried;
+    help.SetAvailable([&](std::string_view c) { return carried.count(c) != 0; });
+    help.ShowTopics();
+    QString text = help.Browser->toPlainText();
+    for (const char* absent :
+         {"Printing", "Cut (Ctrl+X)", "Memory channel Sort", "Read > All", "Editing a channel",
+          "The settings pages", "progress bar", "Communication timeout error."})
+      QVERIFY2(!text.contains(QString::fromLatin1(absent)), absent);
+    QVERIFY(text.contains(QStringLiteral("Save As, Exit.")));
+    QVERIFY(text.contains(QStringLiteral("not part of this version")));
+
+    carried = {"Print", "Read", "Clipboard", "Editors"};
+    help.ShowTopics();
+    text = help.Browser->toPlainText();
+    for (const char* present : {"Printing", "Save As, Print, Exit.", "Cut (Ctrl+X)", "Read > All",
+                                "Editing a channel", "Communication timeout error."})
+      QVERIFY2(text.contains(QString::fromLatin1(present)), present);
+    for (const char* absent : {"Memory channel Sort", "Radio > Write", "The settings pages"})
+      QVERIFY2(!text.contains(QString::fromLatin1(absent)), absent);
   }
 };
 

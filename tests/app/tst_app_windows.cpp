@@ -8,10 +8,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTextBrowser>
 #include <map>
 
 #include "app/AppWindows.h"
 #include "app/HelpWindow.h"
+#include "app/ProgramIcon.h"
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
@@ -19,6 +21,7 @@
 #include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/TDtmfForm.h"
 #include "ui/main/TStringGrid.h"
+#include "ui/main/MemoryPage.h"
 
 using namespace orb;
 using namespace orb::test;
@@ -87,6 +90,43 @@ class AppWindowsTest : public QObject {
     }
     QCOMPARE(destroyed.size(), std::size_t(5));
     for (const auto& [name, count] : destroyed) QCOMPARE(count, 1);
+  }
+
+  // One program icon on every window, drawn from the program's own picture.
+  void everyWindowCarriesTheProgramIcon() {
+    AppWindows windows(Services());
+    const QImage icon = ProgramIcon().pixmap(32, 32).toImage();
+    QVERIFY(!icon.isNull());
+    // The picture was drawn: its middle is opaque, its corners are not.
+    QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    const QWidget* all[] = {&windows.MainForm(), &windows.SetupForm(), &windows.WelcomeForm(),
+                            &windows.Help(), &windows.AboutBox()};
+    for (const QWidget* window : all)
+      QVERIFY2(window->windowIcon().pixmap(32, 32).toImage() == icon,
+               qPrintable(window->objectName()));
+  }
+
+  // The help describes what the window carries: a command that joins the window joins the help.
+  void helpFollowsTheCommandsTheWindowCarries() {
+    AppWindows windows(Services());
+    TMainForm& form = windows.MainForm();
+    form.SetCommandAvailable(MainCommand::Read, false);
+    QVERIFY(!windows.Carries("Read"));
+    windows.Help().ShowTopics();
+    QVERIFY(!windows.Help().Browser->toPlainText().contains(QStringLiteral("Read > All")));
+    form.SetCommandAvailable(MainCommand::Read, true);
+    QVERIFY(windows.Carries("Read"));
+    windows.Help().ShowTopics();
+    QVERIFY(windows.Help().Browser->toPlainText().contains(QStringLiteral("Read > All")));
+
+    // The editors are wired at start-up; a settings page counts once the window has one.
+    QCOMPARE(windows.Carries("Editors"), form.Memory().HasEditors());
+    QVERIFY(windows.Carries("Editors"));
+    QCOMPARE(windows.Carries("Pages"), form.PageControl1->count() > 1);
+    form.AddPage(new QWidget, QStringLiteral("Extra"), nullptr);
+    QVERIFY(windows.Carries("Pages"));
+    QVERIFY(!windows.Carries("Nothing of that name"));
   }
 
   // Start-up as the program runs it: the splash window closes itself, then the file named on the

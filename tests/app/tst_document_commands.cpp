@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -124,6 +125,42 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(form.Actions().PortItems[1]->isChecked());
     QCOMPARE(form.CommPortText(), std::string("COM2"));
     QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM2"));
+  }
+
+  // The items of each submenu are one choice of four, drawn as choices; a port that fails its
+  // test leaves the earlier tick, and a current port that fails is unticked.
+  void portAndSpeedItemsAreChoicesOfFour() {
+    MainFormHarness h;
+    h.usablePorts = {"COM2"};
+    TMainForm& form = h.Start();
+    MainActions& actions = form.Actions();
+    QVERIFY(actions.PortGroup->isExclusive());
+    QVERIFY(actions.SpeedGroup->isExclusive());
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(actions.PortItems[i]->actionGroup(), actions.PortGroup);
+      QCOMPARE(actions.SpeedItems[i]->actionGroup(), actions.SpeedGroup);
+    }
+    auto ticked = [](const std::array<QAction*, 4>& items) {
+      QList<int> on;
+      for (int i = 0; i < 4; ++i)
+        if (items[i]->isChecked()) on << i;
+      return on;
+    };
+    actions.SpeedItems[2]->trigger();
+    QCOMPARE(ticked(actions.SpeedItems), QList<int>{2});
+
+    actions.PortItems[3]->trigger();  // COM4 fails: COM1 stays ticked
+    QCOMPARE(ticked(actions.PortItems), QList<int>{0});
+    actions.PortItems[1]->trigger();  // COM2 works
+    QCOMPARE(ticked(actions.PortItems), QList<int>{1});
+    actions.PortItems[2]->trigger();  // COM3 fails: COM2 stays ticked
+    QCOMPARE(ticked(actions.PortItems), QList<int>{1});
+    h.usablePorts.clear();
+    actions.PortItems[1]->trigger();  // the current port fails its new test: no port is ticked
+    QCOMPARE(ticked(actions.PortItems), QList<int>{});
+    QCOMPARE(form.CommPortText(), std::string("COM2"));
+    QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM2"));
+    QCOMPARE(h.messages.shown.size(), std::size_t(3));
   }
 
   void pickingASpeedTicksAndStoresIt() {
@@ -350,6 +387,29 @@ class DocumentCommandsTest : public QObject {
       QCOMPARE(form.windowTitle(), QStringLiteral("ORB-Q480 [Untitled]"));
       QCOMPARE(form.Doc().Image().GetMemoryRecord(5), std::string());
     }
+  }
+
+  // A file named relative to the folder the program starts in is the document under its full
+  // path: caption, Save and the "Path" setting do not depend on that folder afterwards.
+  void aRelativeCommandLinePathBecomesTheFullPath() {
+    QDir(files_.path()).mkpath(QStringLiteral("radios/sub"));
+    const QString full = files_.path() + QStringLiteral("/radios/club 2.480");
+    WriteBytes(full, DocumentFile(kUsaType, {kChannel5}));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files_.path() + QStringLiteral("/radios/sub")));
+    MainFormHarness h;
+    TMainForm& form = h.Start();
+    const bool opened = form.OpenCommandLineFile({"../club", "2.480"});
+    QDir::setCurrent(before);
+    QVERIFY(opened);
+    const QString canonical = QDir::cleanPath(full);
+    QCOMPARE(QString::fromStdString(form.Doc().Name()), canonical);
+    QCOMPARE(form.windowTitle(), "ORB-Q480 [" + canonical + "]");
+    QCOMPARE(StoredSetting("Path"), QDir::cleanPath(files_.path() + QStringLiteral("/radios")));
+    // Save writes the same file from any working folder.
+    TypeComment(form, QStringLiteral("saved elsewhere"));
+    QVERIFY(form.FileSave());
+    QVERIFY(ReadBytes(full).find("saved elsewhere") != std::string::npos);
   }
 
   void aReadFromTheRadioRenamesAndRedrawsTheDocument() {

@@ -1,6 +1,7 @@
 #include "ui/main/MainActions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,18 +67,24 @@ void MainActions::Create(QMainWindow* window) {
   WriteMenuItems = AddItem(WriteMenu, "M&enu", "WriteMenuItem");
   RadioMenu->addSeparator();
   PortSelectMenu = AddSubmenu(RadioMenu, "&Port Select", "PortSelectMenu");
+  PortGroup = new QActionGroup(window);
+  PortGroup->setObjectName(QStringLiteral("PortGroup"));
   static const char* const portCaptions[4] = {"Com&1", "Com&2", "Com&3", "Com&4"};
   for (int i = 0; i < 4; ++i) {
     PortItems[i] =
         AddItem(PortSelectMenu, portCaptions[i], ("PortItem" + std::to_string(i + 1)).c_str());
     PortItems[i]->setCheckable(true);
+    PortGroup->addAction(PortItems[i]);
   }
   PortSpeedMenu = AddSubmenu(RadioMenu, "Port &Speed", "PortSpeedMenu");
+  SpeedGroup = new QActionGroup(window);
+  SpeedGroup->setObjectName(QStringLiteral("SpeedGroup"));
   static const char* const speedCaptions[4] = {"&9600bps", "&19200bps", "&38400bps", "&57600bps"};
   for (int i = 0; i < 4; ++i) {
     SpeedItems[i] =
         AddItem(PortSpeedMenu, speedCaptions[i], ("SpeedItem" + std::to_string(i + 1)).c_str());
     SpeedItems[i]->setCheckable(true);
+    SpeedGroup->addAction(SpeedItems[i]);
   }
 
   EditMenu = AddMenu(bar, "&Edit", "EditMenu");

@@ -5,6 +5,7 @@
 #include <array>
 
 class QAction;
+class QActionGroup;
 class QMainWindow;
 class QMenu;
 class QToolBar;
@@ -43,6 +44,9 @@ struct MainActions {
   QAction* WriteMenuItems = nullptr;
   std::array<QAction*, 4> PortItems{};   // "Com&1" .. "Com&4"
   std::array<QAction*, 4> SpeedItems{};  // "&9600bps" .. "&57600bps"
+  // One choice of four each: the items are drawn as choices and a tick moves between them.
+  QActionGroup* PortGroup = nullptr;
+  QActionGroup* SpeedGroup = nullptr;
   QAction* Cut = nullptr;
   QAction* Copy = nullptr;
   QAction* Paste = nullptr;

@@ -34,6 +34,7 @@ void TMainForm::ConnectCommands() {
 
 void TMainForm::TickPortItem(int index) {
   for (int i = 0; i < 4; ++i) actions_.PortItems[i]->setChecked(i == index);
+  tickedPortItem_ = index;
 }
 
 void TMainForm::TickSpeedItem(int index) {
@@ -52,7 +53,9 @@ void TMainForm::PortItemClick(int index) {
   // A device the user may not open gets one more line: how to get the right to.
   services_.messages->Warning(WithAccessHint(name + " is invalid.\nPlease check comport status.",
                                              ResolvePortDevice(name, *services_.settings)));
-  actions_.PortItems[index]->setChecked(false);
+  // The item group ticked the picked item already: the earlier tick comes back, and the picked
+  // item is unticked (also when it was the ticked one).
+  TickPortItem(tickedPortItem_ == index ? -1 : tickedPortItem_);
 }
 
 void TMainForm::SpeedItemClick(int index) {

@@ -2,6 +2,7 @@
 // closing the window and the question about unsaved changes.
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -81,7 +82,12 @@ bool TMainForm::FileOpen() {
 
 bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return false;
-  const std::string path = JoinCommandLine(arguments);
+  // A relative path names a file of the folder the program was started in; the document keeps
+  // the full path, so the caption, Save and the "Path" setting do not depend on that folder.
+  const std::string joined = JoinCommandLine(arguments);
+  const std::string path =
+      joined.empty() ? joined
+                     : QDir::cleanPath(QFileInfo(Q(joined)).absoluteFilePath()).toStdString();
   std::string bytes;
   if (!LoadFileBytes(Q(path), bytes) ||
       KindOfDocumentFile(path) != DocumentFileKind::Configuration) {

@@ -1,5 +1,7 @@
 #include "ui/main/MemoryPage.h"
 
+#include <QMetaMethod>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -207,6 +209,10 @@ void MemoryPage::ShowDocument(const Document& document) {
     StringGrid3->SetCell(2, slot + 1, QString::fromLatin1(CallFrequencyText(image, slot).c_str()));
   for (int slot = 0; slot < kDtmfSlotCount; ++slot)
     StringGrid4->SetCell(2, slot + 1, ToScreenText(DtmfCodeText(image, slot), market_));
+}
+
+bool MemoryPage::HasEditors() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&MemoryPage::EditorRequested));
 }
 
 }  // namespace orb

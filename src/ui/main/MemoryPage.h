@@ -43,6 +43,9 @@ class MemoryPage : public QWidget, public DocumentView {
   QGroupBox* CallGroup = nullptr;
   QGroupBox* DtmfGroup = nullptr;
 
+  // Whether an editor answers EditorRequested (the help describes the editors only then).
+  bool HasEditors() const;
+
  signals:
   // The active grid or its current row changed: the edit commands and the status bar follow.
   void SelectionChanged();

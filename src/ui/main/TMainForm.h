@@ -72,6 +72,7 @@ class TMainForm : public QMainWindow, private DocumentView {
   // A command that joins the window (printing, the transfers, the clipboard, the sort): its
   // actions become usable under the rules of the edit commands.
   void SetCommandAvailable(MainCommand command, bool available);
+  bool CommandAvailable(MainCommand command) const { return commandInputs_.Has(command); }
   // Asked by the edit commands whether the clipboard's record fits the current row.
   void SetPasteCheck(std::function<bool()> fits) { pasteFits_ = std::move(fits); }
 
@@ -148,6 +149,7 @@ class TMainForm : public QMainWindow, private DocumentView {
   EditCommandInputs commandInputs_;
   std::function<bool()> pasteFits_;
   std::string commPort_;
+  int tickedPortItem_ = -1;  // the port item shown ticked; -1 for none
   std::string commSpeed_;
   std::string dialogFolder_;
 };

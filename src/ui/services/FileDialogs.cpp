@@ -12,6 +12,8 @@ QString QtFileDialogs::GetOpenFileName(QWidget* parent, const QString& folder) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("480"));
+  // The name box starts with the pattern of the program's own files.
+  dialog.selectFile(QStringLiteral("*.480"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

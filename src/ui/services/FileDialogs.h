@@ -11,7 +11,8 @@ namespace orb {
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  // Files "ORB-Q480 Files(*.480)" and "ORB-Q4 Files(*.q4)", starting in `folder`.
+  // Files "ORB-Q480 Files(*.480)" and "ORB-Q4 Files(*.q4)", starting in `folder` with the name
+  // "*.480".
   virtual QString GetOpenFileName(QWidget* parent, const QString& folder) = 0;
   // "ORB-Q480 Files(*.480)", proposing `proposedName` in `folder`, adding ".480" to a name
   // typed without extension and asking before an existing file is replaced.
