@@ -1,0 +1,115 @@
+# Writes a man page (roff) from the program's man source and, where the program has one, its own
+# --help text, so the page's usage section is always what the program prints.
+#
+#   cmake -DNAME=orb-q480-cli -DSOURCE=page.txt -DOUTPUT=page.1 -DVERSION=1.0
+#         [-DPROGRAM=/path/to/orb-q480-cli] -P ManPage.cmake
+#
+# The source: the first line is the one-line summary (NAME section); "## TITLE" starts a section;
+# a blank line ends a paragraph; a line "@HELP@" stands for the program's --help output, kept
+# line by line; lines starting with two blanks are kept as they stand (examples).
+
+cmake_minimum_required(VERSION 3.25)  # lists keep their empty elements (blank lines)
+
+foreach(var NAME SOURCE OUTPUT VERSION)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "ManPage.cmake: ${var} is not set")
+  endif()
+endforeach()
+
+# Splits text into lines. Semicolons and square brackets would confuse CMake's lists, so they
+# travel as placeholders until roff_line puts them back.
+function(split_lines text out)
+  string(REPLACE ";" "@SEMI@" text "${text}")
+  string(REPLACE "[" "@OPEN@" text "${text}")
+  string(REPLACE "]" "@CLOSE@" text "${text}")
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  string(REPLACE "\n" ";" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Text -> roff: backslashes and hyphens escaped, a leading dot or quote made harmless.
+function(roff_line text out)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  if(text MATCHES "^[.']")
+    set(text "\\&${text}")
+  endif()
+  string(REPLACE "@SEMI@" ";" text "${text}")
+  string(REPLACE "@OPEN@" "[" text "${text}")
+  string(REPLACE "@CLOSE@" "]" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(help_text "")
+if(DEFINED PROGRAM AND NOT PROGRAM STREQUAL "")
+  execute_process(COMMAND ${PROGRAM} --help
+                  OUTPUT_VARIABLE help_text
+                  RESULT_VARIABLE help_result)
+  if(NOT help_result EQUAL 0 OR help_text STREQUAL "")
+    message(FATAL_ERROR "ManPage.cmake: ${PROGRAM} --help failed (${help_result})")
+  endif()
+endif()
+
+file(READ ${SOURCE} source_text)
+split_lines("${source_text}" lines)
+list(POP_FRONT lines summary)
+string(TOUPPER ${NAME} title)
+roff_line("${NAME}" roff_name)
+roff_line("${summary}" roff_summary)
+if(help_text STREQUAL "")
+  set(page ".\\\" Generated at build time from ${NAME}.txt. Do not edit.\n")
+else()
+  set(page ".\\\" Generated at build time from ${NAME}.txt and ${NAME} --help. Do not edit.\n")
+endif()
+string(APPEND page ".TH ${title} 1 \"\" \"ORB-Q480 ${VERSION}\" \"User Commands\"\n")
+string(APPEND page ".SH NAME\n${roff_name} \\- ${roff_summary}\n")
+
+set(in_paragraph FALSE)
+set(in_example FALSE)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## (.*)$")
+    if(in_example)
+      string(APPEND page ".fi\n")
+      set(in_example FALSE)
+    endif()
+    string(APPEND page ".SH ${CMAKE_MATCH_1}\n")
+    set(in_paragraph FALSE)
+  elseif(line STREQUAL "@HELP@")
+    if(help_text STREQUAL "")
+      message(FATAL_ERROR "ManPage.cmake: ${SOURCE} wants --help, but no PROGRAM was given")
+    endif()
+    string(APPEND page ".PP\n.nf\n")
+    split_lines("${help_text}" help_lines)
+    foreach(h IN LISTS help_lines)
+      roff_line("${h}" r)
+      string(APPEND page "${r}\n")
+    endforeach()
+    string(APPEND page ".fi\n")
+    set(in_paragraph FALSE)
+  elseif(line STREQUAL "")
+    set(in_paragraph FALSE)
+    if(in_example)
+      string(APPEND page ".fi\n")
+      set(in_example FALSE)
+    endif()
+  elseif(line MATCHES "^  (.*)$")
+    if(NOT in_example)
+      string(APPEND page ".PP\n.nf\n")
+      set(in_example TRUE)
+    endif()
+    roff_line("${CMAKE_MATCH_1}" r)
+    string(APPEND page "${r}\n")
+  else()
+    if(NOT in_paragraph)
+      string(APPEND page ".PP\n")
+      set(in_paragraph TRUE)
+    endif()
+    roff_line("${line}" r)
+    string(APPEND page "${r}\n")
+  endif()
+endforeach()
+if(in_example)
+  string(APPEND page ".fi\n")
+endif()
+
+file(WRITE ${OUTPUT} "${page}")
