@@ -6,9 +6,8 @@ set(CPACK_PACKAGE_NAME orb-q480)
 set(CPACK_PACKAGE_VENDOR "The ORB-Q480 developers")
 set(CPACK_PACKAGE_CONTACT "The ORB-Q480 developers <orb-q480@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration editor for the XR-Q480 dual-band transceiver")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "configuration editor for the XR-Q480 dual-band transceiver\n\
-Keeps the memory channels, VFOs, call channels, DTMF memories and menu settings of an\n\
+set(CPACK_PACKAGE_DESCRIPTION
+    "Keeps the memory channels, VFOs, call channels, DTMF memories and menu settings of an\n\
 XR-Q480 in one document, saves it as a .480 file, and reads it from or writes it to the\n\
 radio over a serial port. Includes a command-line tool and a simulated radio.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
