@@ -132,34 +132,4 @@ std::size_t CharacterByteCount(std::string_view bytes, char marketCode) {
   return 1;
 }
 
-bool IsDisplayByte(unsigned char byte, char marketCode) {
-  if (byte >= 0x20 && byte <= 0x7E) return true;
-  if (marketCode == kJapan) return byte >= 0xA1 && byte <= 0xDF;
-  switch (byte) {
-    case 0x8A:
-    case 0x8C:
-    case 0x9A:
-    case 0x9C:
-    case 0x9F:
-    case 0xFF:
-      return true;
-    default:
-      // The accented letters; the multiplication and division signs and thorn are not.
-      return byte >= 0xC0 && byte <= 0xFD && byte != 0xD7 && byte != 0xDE && byte != 0xF7;
-  }
-}
-
-std::optional<std::string> Utf8ToDisplayBytes(std::string_view utf8, char marketCode) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::string bytes;
-    if (!AppendBytes(bytes, NextCodePoint(utf8, i), marketCode) || bytes.size() != 1 ||
-        !IsDisplayByte(static_cast<unsigned char>(bytes[0]), marketCode))
-      return std::nullopt;
-    out += bytes;
-  }
-  return out;
-}
-
 }  // namespace orb

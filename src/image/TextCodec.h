@@ -22,11 +22,4 @@ std::optional<std::string> Utf8ToBytes(std::string_view utf8, char marketCode);
 // character, 1 otherwise, 0 for no bytes. BytesToUtf8 shows each such run as one character.
 std::size_t CharacterByteCount(std::string_view bytes, char marketCode);
 
-// The display character set of names and the power-on message: one byte per character,
-// printable ASCII, and for market code '0' the half-width katakana 0xA1..0xDF, for the other
-// markets the accented Latin letters of Windows-1252. A double-byte character never belongs.
-bool IsDisplayByte(unsigned char byte, char marketCode);
-// UTF-8 -> bytes of the display character set; nullopt when any character is outside it.
-std::optional<std::string> Utf8ToDisplayBytes(std::string_view utf8, char marketCode);
-
 }  // namespace orb

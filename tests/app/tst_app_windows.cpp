@@ -7,8 +7,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <map>
 
 #include "app/AppWindows.h"
@@ -20,8 +20,8 @@
 #include "support/MainFormHarness.h"
 #include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/TDtmfForm.h"
-#include "ui/main/TStringGrid.h"
 #include "ui/main/MemoryPage.h"
+#include "ui/main/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;

@@ -58,21 +58,6 @@ TEST(TextCodec, ShiftJisBytesWithoutACharacter) {
   EXPECT_EQ(CharacterByteCount("", '0'), 0u);
 }
 
-// Names and the power-on message take one byte per character from a small set.
-TEST(TextCodec, DisplayCharacterSet) {
-  EXPECT_EQ(Utf8ToDisplayBytes("Ab ~", '0'), "Ab ~");
-  EXPECT_EQ(Utf8ToDisplayBytes("\xEF\xBD\xB1", '0'), "\xB1");  // half-width katakana A
-  EXPECT_FALSE(Utf8ToDisplayBytes("\xE3\x83\x86", '0'));       // テ needs two bytes
-  EXPECT_FALSE(Utf8ToDisplayBytes("\xE6\xBC\xA2", '0'));       // 漢 needs two bytes
-  EXPECT_FALSE(Utf8ToDisplayBytes("\xC3\xA9", '0'));           // é
-  EXPECT_EQ(Utf8ToDisplayBytes("Caf\xC3\xA9", '1'), "Caf\xE9");
-  EXPECT_EQ(Utf8ToDisplayBytes("\xC5\xA0\xC5\xB8", '3'), "\x8A\x9F");  // Š Ÿ
-  EXPECT_FALSE(Utf8ToDisplayBytes("\xC3\x97", '2'));                   // × is not a letter
-  EXPECT_FALSE(Utf8ToDisplayBytes("\xE2\x82\xAC", '2'));               // € is not a letter
-  EXPECT_FALSE(Utf8ToDisplayBytes("\xEF\xBD\xB1", '1'));               // katakana outside Japan
-  EXPECT_FALSE(Utf8ToDisplayBytes("a\tb", '1'));
-}
-
 TEST(TextCodec, MalformedUtf8IsRefused) {
   EXPECT_FALSE(Utf8ToBytes("\xC3", '2'));
   EXPECT_FALSE(Utf8ToBytes("\xFF", '2'));

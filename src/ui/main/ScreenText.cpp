@@ -12,8 +12,4 @@ std::optional<std::string> FromScreenText(const QString& text, char marketCode) 
   return Utf8ToBytes(text.toStdString(), marketCode);
 }
 
-std::optional<std::string> DisplayBytesFromScreenText(const QString& text, char marketCode) {
-  return Utf8ToDisplayBytes(text.toStdString(), marketCode);
-}
-
 }  // namespace orb

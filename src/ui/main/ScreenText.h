@@ -12,9 +12,5 @@ namespace orb {
 QString ToScreenText(std::string_view bytes, char marketCode);
 // Nothing when the market's character set cannot hold the text.
 std::optional<std::string> FromScreenText(const QString& text, char marketCode);
-// The bytes of a name or the power-on message: one byte per character from the display
-// character set (printable ASCII, and the market's single-byte letters); nothing when a
-// character is outside it, a Japanese double-byte character included.
-std::optional<std::string> DisplayBytesFromScreenText(const QString& text, char marketCode);
 
 }  // namespace orb

@@ -59,6 +59,8 @@ TEST(EditorKeys, NameCharactersByMarket) {
       {U'｡', KeyVerdict::Refuse, KeyVerdict::Pass},     // 161
       {U'ﾟ', KeyVerdict::Refuse, KeyVerdict::Pass},     // 223
       {U'ア', KeyVerdict::Refuse, KeyVerdict::Refuse},  // full-width: no single byte
+      {U'漢', KeyVerdict::Refuse, KeyVerdict::Refuse},  // kanji: two Shift-JIS bytes
+      {U'Ａ', KeyVerdict::Refuse, KeyVerdict::Refuse},  // full-width letter: two bytes
       {U'😀', KeyVerdict::Refuse, KeyVerdict::Refuse},
   };
   for (const auto& c : cases) {
