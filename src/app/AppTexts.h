@@ -9,7 +9,7 @@ namespace orb {
 inline constexpr const char* kProgramLongName = "XR-Q480 Configuration Editor";
 inline constexpr const char* kProgramNotice = "For the XR-Q480 dual-band mobile transceiver";
 
-// A drawn picture of the radio, `size` pixels square.
+// The program icon, `size` pixels square.
 QPixmap ProgramPicture(int size);
 
 }  // namespace orb

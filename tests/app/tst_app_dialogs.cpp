@@ -151,7 +151,8 @@ class AppDialogsTest : public QObject {
     for (const char* present : {"Printing", "Save As, Print, Export PDF, Exit.", "Cut (Ctrl+X)",
                                 "Read > All", "Editing a channel", "Communication timeout error."})
       QVERIFY2(text.contains(QString::fromLatin1(present)), present);
-    for (const char* absent : {"Memory channel Sort", "Radio > Write", "The settings pages"})
+    for (const char* absent :
+         {"Memory channel Sort", "sends the document to the radio", "The settings pages"})
       QVERIFY2(!text.contains(QString::fromLatin1(absent)), absent);
   }
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -105,6 +106,12 @@ class AppWindowsTest : public QObject {
     for (const QWidget* window : all)
       QVERIFY2(window->windowIcon().pixmap(32, 32).toImage() == icon,
                qPrintable(window->objectName()));
+    // The about box shows the same picture.
+    bool aboutShowsIt = false;
+    for (const QLabel* label : windows.AboutBox().findChildren<QLabel*>())
+      aboutShowsIt =
+          aboutShowsIt || label->pixmap().toImage() == ProgramIcon().pixmap(48, 48).toImage();
+    QVERIFY(aboutShowsIt);
   }
 
   // The help describes what the window carries: a command that joins the window joins the help.
@@ -112,6 +119,7 @@ class AppWindowsTest : public QObject {
     AppWindows windows(Services());
     TMainForm& form = windows.MainForm();
     form.SetCommandAvailable(MainCommand::Read, false);
+    form.SetCommandAvailable(MainCommand::Write, false);
     QVERIFY(!windows.Carries("Read"));
     windows.Help().ShowTopics();
     QVERIFY(!windows.Help().Browser->toPlainText().contains(QStringLiteral("Read > All")));
