@@ -302,8 +302,9 @@ void SettingsPage::BuildRow(const PageRow& row) {
       edit->installEventFilter(this);
       b.widget = edit;
       const std::size_t index = bound_.size();
+      // A masked edit's own text leaves out its blank positions; the shown text keeps them.
       connect(edit, &QLineEdit::textEdited, this,
-              [this, index](const QString& text) { EditChanged(bound_[index], text); });
+              [this, index] { EditChanged(bound_[index], EditText(bound_[index].widget)); });
       break;
     }
     case ControlKind::Memo: {

@@ -444,6 +444,17 @@ void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
   remote->setCursorPosition(0);
   QTest::keyClicks(remote, "4x2");
   QCOMPARE(Item(usa, MenuTable::Radio, 31), QString("42 "));
+
+  // A position emptied in the middle stays a blank where it is.
+  QTest::keyClicks(remote, "7");
+  remote->setCursorPosition(1);
+  QTest::keyClick(remote, Qt::Key_Delete);
+  QCOMPARE(remote->displayText(), QString("4 7"));
+  QCOMPARE(Item(usa, MenuTable::Radio, 31), QString("4 7"));
+  code->setText(QStringLiteral("AB1"));
+  code->setCursorPosition(1);
+  QTest::keyClick(code, Qt::Key_Delete);
+  QCOMPARE(Item(h, MenuTable::Packet, 9), QString("A01"));
 }
 
 void TestSettingsPages::memosBeepWhenFull() {
