@@ -451,6 +451,8 @@ void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
   QTest::keyClick(remote, Qt::Key_Delete);
   QCOMPARE(remote->displayText(), QString("4 7"));
   QCOMPARE(Item(usa, MenuTable::Radio, 31), QString("4 7"));
+  usa.form->RefreshImageViews();
+  QCOMPARE(remote->displayText(), QString("4 7"));
   code->setText(QStringLiteral("AB1"));
   code->setCursorPosition(1);
   QTest::keyClick(code, Qt::Key_Delete);
