@@ -164,8 +164,11 @@ bool PacketEntryDialog::eventFilter(QObject* watched, QEvent* event) {
   }
   if (std::find(nameEdits_.begin(), nameEdits_.end(), watched) != nameEdits_.end()) {
     const QString text = key->text();
+    // Delete and Tab bring the text of a control character from some keyboards; they type
+    // nothing.
     if (text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
-        key->key() == Qt::Key_Enter)
+        key->key() == Qt::Key_Enter || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab)
       return false;
     int byte = kNoByte;
     if (text.size() == 1 && text[0].unicode() < 32) {

@@ -78,6 +78,10 @@ int TypedKey(int qtKey, const QString& text, char market) {
   if (qtKey == Qt::Key_Backspace) return kBackspaceChar;
   if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return kEnterChar;
   if (qtKey == Qt::Key_Escape) return kEscapeChar;
+  // Delete and Tab bring the text of a control character from some keyboards, but they edit
+  // and move the focus; they type nothing.
+  if (qtKey == Qt::Key_Delete || qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab)
+    return kNoCharacter;
   if (text.isEmpty()) return kNoCharacter;
   if (text.size() == 1 && text[0].unicode() < 32) return text[0].unicode();
   const std::optional<std::string> bytes = FromScreenText(text, market);

@@ -39,6 +39,7 @@ class TestPacketEditors : public QObject {
   void messageWithCommasIsStoredUnchanged();
   void gridDoubleClickOpensTheEditorOnItsRow();
   void namesTakeTheMarketsCharactersOnly();
+  void deleteAndTabInTheNameAreNoTypedCharacters();
 };
 
 void TestPacketEditors::positionInMinutesLosesTheThirdFractionDigit() {
@@ -255,6 +256,30 @@ void TestPacketEditors::namesTakeTheMarketsCharactersOnly() {
     form->OkClick();
     QCOMPARE(h.Image().GetPacketMenuItem(20), std::string(japan ? "\xB1" : "\xE9"));
   }
+}
+
+// Delete and Tab come with the text of a control character from some keyboards.
+void TestPacketEditors::deleteAndTabInTheNameAreNoTypedCharacters() {
+  PagesHarness h;
+  h.StartWith(kUsaType);
+  TPositionForm* form = h.pages->PositionForm();
+  form->Begin(1);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form));
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form));
+  form->NameEdit->setFocus();
+  form->NameEdit->setText(QStringLiteral("Home"));
+  form->NameEdit->setCursorPosition(0);
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+  QApplication::sendEvent(form->NameEdit, &del);
+  QCOMPARE(form->NameEdit->text(), QString("ome"));
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QApplication::sendEvent(form->NameEdit, &tab);
+  QVERIFY(!form->NameEdit->hasFocus());
+  QVERIFY(h.messages.shown.empty());
+  form->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("ome"));
 }
 
 ORB_WIDGET_TEST_MAIN(TestPacketEditors)
