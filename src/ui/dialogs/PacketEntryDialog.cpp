@@ -106,7 +106,7 @@ void PacketEntryDialog::Save() {
 }
 
 bool PacketEntryDialog::AskToKeep(const char* question) {
-  return messages_.Show(MessageIcon::Warning, MessageButtons::YesNo, question) ==
+  return messages_.Show(MessageIcon::Question, MessageButtons::YesNo, question) ==
          MessageAnswer::Yes;
 }
 

@@ -152,6 +152,7 @@ void TestPacketEditors::pageUpAsksAndNoDiscards() {
   h.messages.Answer(MessageAnswer::No);
   QTest::keyClick(form->Edit1, Qt::Key_PageUp);
   QCOMPARE(h.messages.Texts(), std::vector<std::string>{kMoveQuestion});
+  QVERIFY(h.messages.shown.back().icon == MessageIcon::Question);
   QCOMPARE(form->Number(), 2);
   QCOMPARE(form->ComboBox1->currentIndex(), 1);
   QCOMPARE(form->Edit1->text(), QString("TWO"));
@@ -190,6 +191,9 @@ void TestPacketEditors::closeAsksWithItsOwnQuestion() {
   h.messages.Answer(MessageAnswer::Yes);
   QTest::keyClick(form->Edit1, Qt::Key_Escape);
   QCOMPARE(h.messages.Texts(), std::vector<std::string>{kCloseQuestion});
+  // Asked as the other editors ask it: a question with Yes and No.
+  QVERIFY(h.messages.shown.back().icon == MessageIcon::Question);
+  QVERIFY(h.messages.shown.back().buttons == MessageButtons::YesNo);
   QCOMPARE(h.Image().GetPacketMenuItem(10), std::string("X"));
   QVERIFY(!form->Changed());
 }
