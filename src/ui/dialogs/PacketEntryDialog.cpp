@@ -170,11 +170,12 @@ bool PacketEntryDialog::eventFilter(QObject* watched, QEvent* event) {
         key->key() == Qt::Key_Enter || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
         key->key() == Qt::Key_Backtab)
       return false;
+    // Control shortcuts (copy, paste, select all, ...) are the box's own, as in the channel
+    // editors' name boxes.
+    if (text.size() == 1 && (text[0].unicode() < 32 || text[0].unicode() == 127)) return false;
     int byte = kNoByte;
-    if (text.size() == 1 && text[0].unicode() < 32) {
-      byte = text[0].unicode();
-    } else if (const std::optional<std::string> bytes = FromScreenText(text, Doc().MarketCode());
-               bytes && bytes->size() == 1) {
+    if (const std::optional<std::string> bytes = FromScreenText(text, Doc().MarketCode());
+        bytes && bytes->size() == 1) {
       byte = static_cast<unsigned char>((*bytes)[0]);
     }
     const CharVerdict verdict = NameChar(byte, Doc().MarketCode());

@@ -281,6 +281,11 @@ void TestPacketEditors::deleteAndTabInTheNameAreNoTypedCharacters() {
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
   QApplication::sendEvent(form->NameEdit, &tab);
   QVERIFY(!form->NameEdit->hasFocus());
+  // Control shortcuts are the box's own, as in the channel editors' name boxes.
+  form->NameEdit->setFocus();
+  QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+  QApplication::sendEvent(form->NameEdit, &selectAll);
+  QCOMPARE(form->NameEdit->selectedText(), QString("ome"));
   QVERIFY(h.messages.shown.empty());
   form->OkClick();
   QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("ome"));
