@@ -32,6 +32,7 @@ class TestPacketEditors : public QObject {
   void emptyPositionLoadsSouthWestAndSavesZeros();
   void outOfRangeDegreesAreReplaced();
   void useMarksTheGridRow();
+  void useFollowsTheEntryShown();
   void pageUpAsksAndNoDiscards();
   void homeAndEndAndYesSaves();
   void closeAsksWithItsOwnQuestion();
@@ -138,6 +139,30 @@ void TestPacketEditors::useMarksTheGridRow() {
   message->OkClick();
   QCOMPARE(h.Image().GetPacketMenuItem(43), std::string("4"));
   QCOMPARE(h.Control<TStringGrid>(PageId::AprsMenu2, "StringGrid8")->Cell(0, 4), QString("*"));
+}
+
+void TestPacketEditors::useFollowsTheEntryShown() {
+  PagesHarness h;
+  h.StartWith(kUsaType);
+  h.Image().SetPacketMenuItem(44, "1");
+  h.Image().SetPacketMenuItem(43, "2");
+  TPositionForm* position = h.pages->PositionForm();
+  position->Begin(1);
+  QVERIFY(position->UseButton->isChecked());
+  QTest::keyClick(position->NameEdit, Qt::Key_PageUp);
+  QCOMPARE(position->Number(), 2);
+  QVERIFY(!position->UseButton->isChecked());
+  position->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(44), std::string("1"));
+
+  TMessageForm* message = h.pages->MessageForm();
+  message->Begin(2);
+  QVERIFY(message->UseButton->isChecked());
+  message->reject();
+  message->Begin(5);
+  QVERIFY(!message->UseButton->isChecked());
+  message->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(43), std::string("2"));
 }
 
 void TestPacketEditors::pageUpAsksAndNoDiscards() {
