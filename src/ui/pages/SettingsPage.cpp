@@ -534,9 +534,17 @@ bool SettingsPage::EditKey(Bound& b, QObject* edit, int qtKey, const QString& te
     case TextRule::MsgGroup:
       verdict = MsgGroupChar(key, length);
       break;
-    case TextRule::GroupCode:
+    case TextRule::GroupCode: {
       verdict = GroupCodeChar(key);
+      // A character past the last of the three positions has nowhere to go: a beep, as for
+      // every other refused group code character.
+      auto* edit = qobject_cast<QLineEdit*>(b.widget);
+      if (verdict.action == CharAction::Accept && key != kBackspaceChar && key != kEnterChar &&
+          key != kEscapeChar && edit && !edit->hasSelectedText() &&
+          edit->cursorPosition() >= b.row->maxLength)
+        verdict.action = CharAction::Beep;
       break;
+    }
     case TextRule::ReplyMessage:
       verdict = ReplyMessageChar(key, length);
       break;

@@ -437,6 +437,13 @@ void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
   QCOMPARE(h.beeps, 1);  // "-" only beeps
   QVERIFY(h.messages.shown.empty());
   QCOMPARE(Item(h, MenuTable::Packet, 9), QString("A00"));
+  // A fourth character finds no position: it only beeps.
+  QTest::keyClicks(code, "b1");
+  QCOMPARE(Item(h, MenuTable::Packet, 9), QString("AB1"));
+  QTest::keyClicks(code, "c");
+  QCOMPARE(h.beeps, 2);
+  QCOMPARE(code->displayText(), QString("AB1"));
+  QVERIFY(h.messages.shown.empty());
 
   PagesHarness usa;
   usa.StartWith(kUsaType);
