@@ -106,7 +106,7 @@ void PacketEntryDialog::Save() {
 }
 
 bool PacketEntryDialog::AskToKeep(const char* question) {
-  return messages_.Show(MessageIcon::Warning, MessageButtons::YesNo, question) ==
+  return messages_.Show(MessageIcon::Question, MessageButtons::YesNo, question) ==
          MessageAnswer::Yes;
 }
 
@@ -164,14 +164,18 @@ bool PacketEntryDialog::eventFilter(QObject* watched, QEvent* event) {
   }
   if (std::find(nameEdits_.begin(), nameEdits_.end(), watched) != nameEdits_.end()) {
     const QString text = key->text();
+    // Delete and Tab bring the text of a control character from some keyboards; they type
+    // nothing.
     if (text.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Return ||
-        key->key() == Qt::Key_Enter)
+        key->key() == Qt::Key_Enter || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab)
       return false;
+    // Control shortcuts (copy, paste, select all, ...) are the box's own, as in the channel
+    // editors' name boxes.
+    if (text.size() == 1 && (text[0].unicode() < 32 || text[0].unicode() == 127)) return false;
     int byte = kNoByte;
-    if (text.size() == 1 && text[0].unicode() < 32) {
-      byte = text[0].unicode();
-    } else if (const std::optional<std::string> bytes = FromScreenText(text, Doc().MarketCode());
-               bytes && bytes->size() == 1) {
+    if (const std::optional<std::string> bytes = FromScreenText(text, Doc().MarketCode());
+        bytes && bytes->size() == 1) {
       byte = static_cast<unsigned char>((*bytes)[0]);
     }
     const CharVerdict verdict = NameChar(byte, Doc().MarketCode());

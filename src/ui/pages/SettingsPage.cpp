@@ -78,6 +78,10 @@ int TypedKey(int qtKey, const QString& text, char market) {
   if (qtKey == Qt::Key_Backspace) return kBackspaceChar;
   if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return kEnterChar;
   if (qtKey == Qt::Key_Escape) return kEscapeChar;
+  // Delete and Tab bring the text of a control character from some keyboards, but they edit
+  // and move the focus; they type nothing.
+  if (qtKey == Qt::Key_Delete || qtKey == Qt::Key_Tab || qtKey == Qt::Key_Backtab)
+    return kNoCharacter;
   if (text.isEmpty()) return kNoCharacter;
   if (text.size() == 1 && text[0].unicode() < 32) return text[0].unicode();
   const std::optional<std::string> bytes = FromScreenText(text, market);
@@ -302,8 +306,9 @@ void SettingsPage::BuildRow(const PageRow& row) {
       edit->installEventFilter(this);
       b.widget = edit;
       const std::size_t index = bound_.size();
+      // A masked edit's own text leaves out its blank positions; the shown text keeps them.
       connect(edit, &QLineEdit::textEdited, this,
-              [this, index](const QString& text) { EditChanged(bound_[index], text); });
+              [this, index] { EditChanged(bound_[index], EditText(bound_[index].widget)); });
       break;
     }
     case ControlKind::Memo: {
@@ -529,9 +534,17 @@ bool SettingsPage::EditKey(Bound& b, QObject* edit, int qtKey, const QString& te
     case TextRule::MsgGroup:
       verdict = MsgGroupChar(key, length);
       break;
-    case TextRule::GroupCode:
+    case TextRule::GroupCode: {
       verdict = GroupCodeChar(key);
+      // A character past the last of the three positions has nowhere to go: a beep, as for
+      // every other refused group code character.
+      auto* edit = qobject_cast<QLineEdit*>(b.widget);
+      if (verdict.action == CharAction::Accept && key != kBackspaceChar && key != kEnterChar &&
+          key != kEscapeChar && edit && !edit->hasSelectedText() &&
+          edit->cursorPosition() >= b.row->maxLength)
+        verdict.action = CharAction::Beep;
       break;
+    }
     case TextRule::ReplyMessage:
       verdict = ReplyMessageChar(key, length);
       break;

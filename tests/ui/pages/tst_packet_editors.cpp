@@ -32,6 +32,7 @@ class TestPacketEditors : public QObject {
   void emptyPositionLoadsSouthWestAndSavesZeros();
   void outOfRangeDegreesAreReplaced();
   void useMarksTheGridRow();
+  void useFollowsTheEntryShown();
   void pageUpAsksAndNoDiscards();
   void homeAndEndAndYesSaves();
   void closeAsksWithItsOwnQuestion();
@@ -39,6 +40,7 @@ class TestPacketEditors : public QObject {
   void messageWithCommasIsStoredUnchanged();
   void gridDoubleClickOpensTheEditorOnItsRow();
   void namesTakeTheMarketsCharactersOnly();
+  void deleteAndTabInTheNameAreNoTypedCharacters();
 };
 
 void TestPacketEditors::positionInMinutesLosesTheThirdFractionDigit() {
@@ -139,6 +141,30 @@ void TestPacketEditors::useMarksTheGridRow() {
   QCOMPARE(h.Control<TStringGrid>(PageId::AprsMenu2, "StringGrid8")->Cell(0, 4), QString("*"));
 }
 
+void TestPacketEditors::useFollowsTheEntryShown() {
+  PagesHarness h;
+  h.StartWith(kUsaType);
+  h.Image().SetPacketMenuItem(44, "1");
+  h.Image().SetPacketMenuItem(43, "2");
+  TPositionForm* position = h.pages->PositionForm();
+  position->Begin(1);
+  QVERIFY(position->UseButton->isChecked());
+  QTest::keyClick(position->NameEdit, Qt::Key_PageUp);
+  QCOMPARE(position->Number(), 2);
+  QVERIFY(!position->UseButton->isChecked());
+  position->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(44), std::string("1"));
+
+  TMessageForm* message = h.pages->MessageForm();
+  message->Begin(2);
+  QVERIFY(message->UseButton->isChecked());
+  message->reject();
+  message->Begin(5);
+  QVERIFY(!message->UseButton->isChecked());
+  message->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(43), std::string("2"));
+}
+
 void TestPacketEditors::pageUpAsksAndNoDiscards() {
   PagesHarness h;
   h.StartWith(kUsaType);
@@ -151,6 +177,7 @@ void TestPacketEditors::pageUpAsksAndNoDiscards() {
   h.messages.Answer(MessageAnswer::No);
   QTest::keyClick(form->Edit1, Qt::Key_PageUp);
   QCOMPARE(h.messages.Texts(), std::vector<std::string>{kMoveQuestion});
+  QVERIFY(h.messages.shown.back().icon == MessageIcon::Question);
   QCOMPARE(form->Number(), 2);
   QCOMPARE(form->ComboBox1->currentIndex(), 1);
   QCOMPARE(form->Edit1->text(), QString("TWO"));
@@ -189,6 +216,9 @@ void TestPacketEditors::closeAsksWithItsOwnQuestion() {
   h.messages.Answer(MessageAnswer::Yes);
   QTest::keyClick(form->Edit1, Qt::Key_Escape);
   QCOMPARE(h.messages.Texts(), std::vector<std::string>{kCloseQuestion});
+  // Asked as the other editors ask it: a question with Yes and No.
+  QVERIFY(h.messages.shown.back().icon == MessageIcon::Question);
+  QVERIFY(h.messages.shown.back().buttons == MessageButtons::YesNo);
   QCOMPARE(h.Image().GetPacketMenuItem(10), std::string("X"));
   QVERIFY(!form->Changed());
 }
@@ -255,6 +285,35 @@ void TestPacketEditors::namesTakeTheMarketsCharactersOnly() {
     form->OkClick();
     QCOMPARE(h.Image().GetPacketMenuItem(20), std::string(japan ? "\xB1" : "\xE9"));
   }
+}
+
+// Delete and Tab come with the text of a control character from some keyboards.
+void TestPacketEditors::deleteAndTabInTheNameAreNoTypedCharacters() {
+  PagesHarness h;
+  h.StartWith(kUsaType);
+  TPositionForm* form = h.pages->PositionForm();
+  form->Begin(1);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form));
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form));
+  form->NameEdit->setFocus();
+  form->NameEdit->setText(QStringLiteral("Home"));
+  form->NameEdit->setCursorPosition(0);
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+  QApplication::sendEvent(form->NameEdit, &del);
+  QCOMPARE(form->NameEdit->text(), QString("ome"));
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QApplication::sendEvent(form->NameEdit, &tab);
+  QVERIFY(!form->NameEdit->hasFocus());
+  // Control shortcuts are the box's own, as in the channel editors' name boxes.
+  form->NameEdit->setFocus();
+  QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+  QApplication::sendEvent(form->NameEdit, &selectAll);
+  QCOMPARE(form->NameEdit->selectedText(), QString("ome"));
+  QVERIFY(h.messages.shown.empty());
+  form->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("ome"));
 }
 
 ORB_WIDGET_TEST_MAIN(TestPacketEditors)

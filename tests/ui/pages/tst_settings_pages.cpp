@@ -61,6 +61,7 @@ class TestSettingsPages : public QObject {
   void frameCaptionTurnsBoldWithTheFocus();
   void groupCodeAndRemoteCodeKeepTheirPositions();
   void memosBeepWhenFull();
+  void deleteAndTabAreNoTypedCharacters();
   void groupListsAndSstvTexts();
 };
 
@@ -436,6 +437,13 @@ void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
   QCOMPARE(h.beeps, 1);  // "-" only beeps
   QVERIFY(h.messages.shown.empty());
   QCOMPARE(Item(h, MenuTable::Packet, 9), QString("A00"));
+  // A fourth character finds no position: it only beeps.
+  QTest::keyClicks(code, "b1");
+  QCOMPARE(Item(h, MenuTable::Packet, 9), QString("AB1"));
+  QTest::keyClicks(code, "c");
+  QCOMPARE(h.beeps, 2);
+  QCOMPARE(code->displayText(), QString("AB1"));
+  QVERIFY(h.messages.shown.empty());
 
   PagesHarness usa;
   usa.StartWith(kUsaType);
@@ -444,6 +452,19 @@ void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
   remote->setCursorPosition(0);
   QTest::keyClicks(remote, "4x2");
   QCOMPARE(Item(usa, MenuTable::Radio, 31), QString("42 "));
+
+  // A position emptied in the middle stays a blank where it is.
+  QTest::keyClicks(remote, "7");
+  remote->setCursorPosition(1);
+  QTest::keyClick(remote, Qt::Key_Delete);
+  QCOMPARE(remote->displayText(), QString("4 7"));
+  QCOMPARE(Item(usa, MenuTable::Radio, 31), QString("4 7"));
+  usa.form->RefreshImageViews();
+  QCOMPARE(remote->displayText(), QString("4 7"));
+  code->setText(QStringLiteral("AB1"));
+  code->setCursorPosition(1);
+  QTest::keyClick(code, Qt::Key_Delete);
+  QCOMPARE(Item(h, MenuTable::Packet, 9), QString("A01"));
 }
 
 void TestSettingsPages::memosBeepWhenFull() {
@@ -484,6 +505,34 @@ void TestSettingsPages::groupListsAndSstvTexts() {
   QTest::keyClicks(sstv, ".");
   QCOMPARE(sstv->text(), QString("CQ DE?"));
   QCOMPARE(h.messages.shown.size(), std::size_t{2});
+}
+
+// The Delete and Tab keys come with the text of a control character from some keyboards; they
+// edit and move the focus, and are never refused as typed characters.
+void TestSettingsPages::deleteAndTabAreNoTypedCharacters() {
+  PagesHarness h;
+  TMainForm& form = h.StartWith(kUsaType);
+  form.show();
+  form.PageControl1->setCurrentWidget(h.Page(PageId::AprsMenu1));
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* call = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit5");
+  auto* path = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit8");
+  auto* code = h.Control<QLineEdit>(PageId::SstvAerolink, "Edit14");
+  for (QLineEdit* edit : {call, path, code}) {
+    edit->setFocus();
+    edit->setText(QStringLiteral("AB1CD"));
+    edit->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(edit, &del);
+    QCOMPARE(edit->text(), QString("B1CD"));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(edit, &tab);
+    QVERIFY(!edit->hasFocus());
+  }
+  QCOMPARE(Item(h, MenuTable::Packet, 0), QString("B1CD"));
+  QVERIFY(h.messages.shown.empty());
+  QCOMPARE(h.beeps, 0);
 }
 
 ORB_WIDGET_TEST_MAIN(TestSettingsPages)
