@@ -1,5 +1,6 @@
 #include "ui/dialogs/EntryKeys.h"
 
+#include "image/DisplayCharset.h"
 #include "image/TextCodec.h"
 
 namespace orb {
@@ -38,13 +39,7 @@ KeyVerdict FrequencyKey(char32_t key) {
 }
 
 bool NameByteAllowed(unsigned char b, char marketCode) {
-  if (b >= 32 && b <= 126) return true;
-  if (marketCode == '0') return b >= 161 && b <= 223;
-  // Accented Latin letters of Windows-1252, without the multiplication and division signs,
-  // thorn and THORN (215, 222, 247, 254).
-  return (b >= 192 && b <= 214) || (b >= 216 && b <= 221) || (b >= 223 && b <= 246) ||
-         (b >= 248 && b <= 253) || b == 255 || b == 138 || b == 140 || b == 154 || b == 156 ||
-         b == 159;
+  return IsDisplayCharacter(b, marketCode);
 }
 
 KeyVerdict NameKey(char32_t key, char marketCode) {

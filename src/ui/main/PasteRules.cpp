@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "image/DisplayCharset.h"
 #include "image/FrequencyRules.h"
 #include "image/MarketType.h"
-#include "ui/main/DisplayCharset.h"
 
 namespace orb {
 namespace {

@@ -1,4 +1,5 @@
 #include "ui/pages/TextRules.h"
+#include "image/DisplayCharset.h"
 
 #include <algorithm>
 
@@ -40,11 +41,8 @@ std::string WithoutTrailingComma(std::string text) {
 }  // namespace
 
 bool IsDisplayByte(int byte, char marketCode) {
-  if (byte >= 32 && byte <= 126) return true;
-  if (marketCode == '0') return byte >= 0xA1 && byte <= 0xDF;
-  return (byte >= 0xC0 && byte <= 0xD6) || (byte >= 0xD8 && byte <= 0xDD) ||
-         (byte >= 0xDF && byte <= 0xF6) || (byte >= 0xF8 && byte <= 0xFD) || byte == 0xFF ||
-         byte == 0x8A || byte == 0x8C || byte == 0x9A || byte == 0x9C || byte == 0x9F;
+  return byte >= 0 && byte <= 0xFF &&
+         IsDisplayCharacter(static_cast<unsigned char>(byte), marketCode);
 }
 
 CharVerdict DisplayTextChar(int key, char marketCode) {

@@ -1,4 +1,4 @@
-#include "ui/main/DisplayCharset.h"
+#include "image/DisplayCharset.h"
 
 #include "image/MarketType.h"
 
