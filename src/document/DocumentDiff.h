@@ -1,0 +1,41 @@
+#pragma once
+// The entries in which two documents differ: memory and call channels, VFOs, programmable VFOs,
+// narrow flags, DTMF memories, the menu items and the comment, each under a name a user knows
+// ("Memory 005", "VFO 144MHz", "Radio menu 12"). Used by `orb-q480-cli diff` and by the check of
+// the radio against the document after a write.
+
+#include <string>
+#include <vector>
+
+#include "image/RadioImage.h"
+
+namespace orb {
+
+class Document;
+
+struct DiffEntry {
+  std::string slot;    // "Memory 005", "Call 144MHz", "DTMF 3", "SSTV menu 2", "Comment"
+  std::string before;  // record bytes of the first document
+  std::string after;   // record bytes of the second document
+
+  friend bool operator==(const DiffEntry&, const DiffEntry&) = default;
+};
+
+// What a comparison covers: the radio holds no comment, and a memory-only or menu-only
+// transfer covers only its part.
+struct DiffScope {
+  bool channels = true;  // memory, call, VFO, programmable VFO, narrow flags, DTMF
+  bool menus = true;     // radio, packet, SSTV and Aerolink menu items
+};
+
+// Entries of `a` and `b` that differ, in file order. Slot names use the band captions of the
+// market of `a`.
+std::vector<DiffEntry> DiffImages(const RadioImage& a, const RadioImage& b, DiffScope scope = {});
+// As DiffImages, with the comment last.
+std::vector<DiffEntry> DiffDocuments(const Document& a, const Document& b);
+
+// One line of a diff for a terminal: "<slot>\t<before>\t<after>", record bytes shown in the
+// market's character set (UTF-8).
+std::string DiffLine(const DiffEntry& entry, char marketCode);
+
+}  // namespace orb

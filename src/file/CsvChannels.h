@@ -1,0 +1,63 @@
+#pragma once
+// Memory channels as generic channel CSV, the layout radio amateurs use to move channel lists
+// between radios, spreadsheets and programming tools. One row per channel under a header row;
+// columns are found by their header name, extra columns are ignored and missing ones are empty.
+//
+// A row becomes a memory record by the rules an edit in the memory editor follows: the band
+// plan of the market, fitting to the step raster, the tone and DCS code tables and the name's
+// character set and length. A row those rules cannot take is skipped with its reason.
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/RadioImage.h"
+
+namespace orb {
+
+inline constexpr std::array<const char*, 21> kCsvColumns = {
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
+
+// Location of memory slot 1..220 in the file: 1..200 for the channels, 201..220 for the edges
+// L0, U0 .. L9, U9 in that order (the slot number itself).
+
+// The row of memory slot `slot` (UTF-8), in the order of kCsvColumns.
+std::vector<std::string> MemoryCsvRow(const RadioImage& image, int slot);
+// The whole file: the header row and one row for every used memory channel, UTF-8, CR LF.
+std::string ExportMemoryCsv(const RadioImage& image);
+
+// A row by column name (UTF-8 values; a column that is not there is empty).
+using CsvValues = std::map<std::string, std::string>;
+
+struct CsvChannel {
+  int slot = 0;        // 1..220 when the row was taken
+  std::string record;  // the memory record for that slot
+  std::string reason;  // why the row was not taken; empty when it was
+};
+// The memory record a row becomes in a document of `image`'s market type.
+CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image);
+
+struct CsvSkippedRow {
+  int row = 0;  // row of the file, the header being row 1
+  std::string reason;
+};
+
+struct CsvImportResult {
+  int taken = 0;
+  std::vector<CsvSkippedRow> skipped;
+  // Set when the file is no channel list at all; nothing was taken then.
+  std::string fileProblem;
+};
+
+// Reads a CSV file's bytes into the memory channels of `image`. Every row that can be taken
+// replaces its channel; the others are listed and change nothing.
+CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image);
+
+// "Row 7: <reason>" lines of the skipped rows, or the file problem.
+std::string CsvImportReport(const CsvImportResult& result);
+
+}  // namespace orb
