@@ -18,6 +18,7 @@ enum ExitCode {
   kWrongRadio = 4,
   kPortUnusable = 5,
   kCancelledOrSerialError = 6,
+  kDifferent = 7,  // diff, and the radio after a write
 };
 
 struct Args {

@@ -12,6 +12,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/DocumentCommands.h"
+#include "cli/ExchangeCommands.h"
 #include "cli/ListingCommands.h"
 #include "cli/TransferCommands.h"
 
@@ -34,6 +35,9 @@ const std::vector<Command>& Commands() {
        orb::cli::RunWrite},
       {"sort", "sort --by frequency|name IN.480 -o OUT.480", orb::cli::RunSort},
       {"listing", "listing IN.480 [--pdf OUT.pdf]", orb::cli::RunListing},
+      {"export-csv", "export-csv IN.480 -o OUT.csv", orb::cli::RunExportCsv},
+      {"import-csv", "import-csv IN.csv [--into BASE.480] -o OUT.480", orb::cli::RunImportCsv},
+      {"diff", "diff A.480 B.480", orb::cli::RunDiff},
   };
   return commands;
 }
@@ -44,7 +48,8 @@ void PrintHelp(std::ostream& out) {
   out << "\nmarket type: --market us|eu|jp|general or --type STRING; without either, the\n"
          "program's stored market type.\n"
          "exit codes: 0 done, 1 file error, 2 usage, 3 communication time-out, 4 wrong radio or\n"
-         "market, 5 port unusable, 6 cancelled or serial error\n";
+         "market, 5 port unusable, 6 cancelled or serial error, 7 differences found (diff,\n"
+         "write --verify)\n";
 }
 
 // Painting the listing's PDF needs fonts, so that command runs on a GUI application without a
