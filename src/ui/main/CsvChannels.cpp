@@ -1,4 +1,4 @@
-#include "file/CsvChannels.h"
+#include "ui/main/CsvChannels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +11,7 @@
 #include "image/MarketType.h"
 #include "image/RecordFormats.h"
 #include "image/TextCodec.h"
+#include "ui/dialogs/MemoryEditing.h"
 
 namespace orb {
 namespace {
@@ -98,20 +99,7 @@ std::string StepText(char code) {
   return text;
 }
 
-// Hz digits as the record writes them: 11 digits.
-std::string RecordFrequency(const std::string& hz) {
-  return std::string(11 - std::min<std::size_t>(hz.size(), 11), '0') + hz;
-}
-
-// Whether AM may be chosen at the receive frequency `hz` (Hz digits): not on the 1200 MHz band
-// and not from 470 to 599 MHz.
-bool AmAllowed(const std::string& hz, int band) {
-  if (band == 8) return false;
-  if (hz.size() != 9) return true;
-  return !((hz[0] == '4' && hz[1] > '6') || hz[0] == '5');
-}
-
-struct Fitted {
+struct FittedColumn {
   std::string hz;  // Hz digits on the step raster
   std::string reason;
 };
@@ -119,8 +107,8 @@ struct Fitted {
 // A frequency column in MHz, brought onto the raster of `step` in band `band` (or the band it
 // belongs to when `band` is negative). Frequencies outside the band's limits, and those the band
 // plan moves elsewhere, cannot be taken.
-Fitted FitColumn(const std::string& column, const std::string& text, int& band, char& step,
-                 const RadioImage& image) {
+FittedColumn FitColumn(const std::string& column, const std::string& text, int& band, char& step,
+                       const RadioImage& image) {
   const std::string t = Trimmed(text);
   if (!ScaledNumber(t, 6, false)) return {{}, column + " \"" + t + "\" is not a number"};
   std::optional<std::string> parsed = ParseFrequencyEntry(t);
@@ -234,6 +222,10 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
   if (slot == 0)
     return fail("Location \"" + Value(row, "Location") + "\" is not a channel from 1 to 220");
 
+  // The row becomes what the memory editor's controls would hold; the editor's save then builds
+  // the record. The checks before it refuse what the editor would silently change: a frequency
+  // it would clamp into a band, a tone or mode it has no choice for.
+  MemoryEntry e;
   char step = static_cast<char>('0' + DefaultVhfStep(market));
   if (const std::string s = Value(row, "TStep"); !s.empty()) {
     const std::optional<long long> hz = ScaledNumber(s, 3, true);
@@ -242,55 +234,49 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
     if (it == kStepCodes.end()) return fail("TStep \"" + s + "\" is no step of this radio");
     step = static_cast<char>('0' + (it - kStepCodes.begin()));
   }
-  if (Value(row, "Frequency").empty()) return fail("Frequency is empty");
+  e.rxText = Value(row, "Frequency");
+  if (e.rxText.empty()) return fail("Frequency is empty");
   int band = -1;
-  const Fitted rx = FitColumn("Frequency", Value(row, "Frequency"), band, step, image);
+  const FittedColumn rx = FitColumn("Frequency", e.rxText, band, step, image);
   if (!rx.reason.empty()) return fail(rx.reason);
+  e.rxStep = e.txStep = step - '0';
+  e.txText = e.rxText;
 
-  // Shift and the offset or transmit frequency.
-  std::string shift = "0";
-  std::string offset;
-  std::string tx;
-  char txStep = step;
   const std::string duplex = Value(row, "Duplex");
   const std::string offsetText = Value(row, "Offset");
   if (duplex == "split") {
-    const Fitted fitted = FitColumn("Offset", offsetText, band, txStep, image);
+    char txStep = step;
+    const FittedColumn fitted = FitColumn("Offset", offsetText, band, txStep, image);
     if (!fitted.reason.empty()) return fail(fitted.reason + " (transmit frequency of a split)");
-    tx = fitted.hz;
+    e.shift = ShiftChoice::Split;
+    e.txText = offsetText;
   } else if (duplex == "+" || duplex == "-") {
-    shift = duplex == "+" ? "1" : "2";
+    e.shift = duplex == "+" ? ShiftChoice::Plus : ShiftChoice::Minus;
   } else if (duplex == "off") {
     return fail("Duplex \"off\": this radio cannot inhibit transmitting on a channel");
   } else if (!duplex.empty()) {
     return fail("Duplex \"" + duplex + "\" is unknown");
   }
-  if (tx.empty() && !offsetText.empty()) {
+  if (e.shift != ShiftChoice::Split && !offsetText.empty()) {
     if (!ScaledNumber(offsetText, 6, false))
       return fail("Offset \"" + offsetText + "\" is not a number");
-    offset = "0" + ParseOffsetEntry(offsetText).value_or("00000000");
+    e.offsetText = offsetText;
   } else {
     // The editor's offset for a channel without one.
-    const std::string fallback = band <= 1                               ? "0.60"
-                                 : (band == 4 || band == 6 || band == 8) ? "5.00"
-                                                                         : "";
-    offset = "0" + ParseOffsetEntry(fallback).value_or("00000000");
+    e.offsetText = band <= 1 ? "0.60" : (band == 4 || band == 6 || band == 8) ? "5.00" : "";
   }
   // Minus 7.6 MHz is a shift of its own where the radio has it.
-  const std::string variant = VariantCode(image);
-  if (shift == "2" && offset == kMinus76Offset && market == kMarketEurope && variant != "06" &&
-      band >= 4)
-    shift = "3";
+  if (e.shift == ShiftChoice::Minus && ParseOffsetEntry(e.offsetText) == "07600000" &&
+      market == kMarketEurope && VariantCode(image) != "06" && band >= 4)
+    e.shift = ShiftChoice::Minus76;
 
-  // Tones.
-  std::string flags = "0,0,0";
   const std::string tone = Value(row, "Tone");
   if (tone == "Tone") {
-    flags = "1,0,0";
+    e.squelch = SquelchChoice::Tone;
   } else if (tone == "TSQL") {
-    flags = "0,1,0";
+    e.squelch = SquelchChoice::Ctcss;
   } else if (tone == "DTCS") {
-    flags = "0,0,1";
+    e.squelch = SquelchChoice::Dcs;
     const std::string polarity = Value(row, "DtcsPolarity");
     if (!polarity.empty() && polarity != "NN")
       return fail("DtcsPolarity \"" + polarity + "\": this radio has normal polarity only");
@@ -299,39 +285,34 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
   } else if (!tone.empty()) {
     return fail("Tone \"" + tone + "\" is unknown");
   }
-  int toneCode = kDefaultToneCode;
-  int ctcssCode = kDefaultToneCode;
-  int dcsPosition = 1;
   if (const std::string t = Value(row, "rToneFreq"); !t.empty()) {
     const std::optional<int> code = ToneCodeFromText(t);
     if (!code) return fail("rToneFreq \"" + t + "\" is no tone of this radio");
-    toneCode = *code;
+    e.toneIndex = ToneIndexFromCode(TwoDigits(*code));
   }
   if (const std::string t = Value(row, "cToneFreq"); !t.empty()) {
     const std::optional<int> code = ToneCodeFromText(t);
     if (!code) return fail("cToneFreq \"" + t + "\" is no tone of this radio");
-    ctcssCode = *code;
+    e.ctcssIndex = ToneIndexFromCode(TwoDigits(*code));
   }
   if (const std::string t = Value(row, "DtcsCode"); !t.empty()) {
     const std::optional<int> position = DcsPositionFromText(t);
     if (!position) return fail("DtcsCode \"" + t + "\" is no DCS code of this radio");
-    dcsPosition = *position;
+    e.dcsIndex = *position - 1;
   }
 
-  std::string am = "0";
   const std::string mode = Value(row, "Mode");
   if (mode == "AM") {
-    if (!AmAllowed(rx.hz, band)) return fail("Mode \"AM\" is not available at this frequency");
-    am = "1";
+    if (AmBarred(FrequencyDisplayText(RecordFrequency(rx.hz)), IsWideBand(image)))
+      return fail("Mode \"AM\" is not available at this frequency");
+    e.am = true;
   } else if (!mode.empty() && mode != "FM" && mode != "NFM") {
     return fail("Mode \"" + mode + "\" is not available on this radio");
   }
 
-  std::string lockout = "0";
   const std::string skip = Value(row, "Skip");
   if (skip == "S") {
-    // Edge channels have no lockout.
-    if (slot <= kMemoryChannelCount) lockout = "1";
+    e.lockout = true;  // edge channels have none; the save leaves it out there
   } else if (!skip.empty()) {
     return fail("Skip \"" + skip + "\" is unknown");
   }
@@ -342,16 +323,12 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
   if (name && name->size() > kNameLength) name->resize(kNameLength);
   if (!name || !IsDisplayText(*name, market))
     return fail("Name holds characters this radio cannot show");
+  e.name = *name;
 
-  std::string r = MemoryChannelName(slot) + "," + RecordFrequency(rx.hz) + "," + step + "," +
-                  shift + ",0," + flags + "," + TwoDigits(toneCode) + "," +
-                  std::string(3 - std::to_string(dcsPosition).size(), '0') +
-                  std::to_string(dcsPosition) + "0," + TwoDigits(ctcssCode) + "," + offset + "," +
-                  lockout + "," + am + ",";
-  r += tx.empty() ? ",,," : RecordFrequency(tx) + "," + txStep + ",,";
-  r += *name;
+  const BuiltRecord built = BuildMemoryRecord(image, slot, e);
+  if (!built.ok()) return fail(built.error);
   out.slot = slot;
-  out.record = std::move(r);
+  out.record = built.record;
   return out;
 }
 

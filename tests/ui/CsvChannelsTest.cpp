@@ -1,4 +1,4 @@
-#include "file/CsvChannels.h"
+#include "ui/main/CsvChannels.h"
 
 #include <gtest/gtest.h>
 
