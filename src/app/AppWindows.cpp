@@ -14,6 +14,7 @@
 #include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/TransferCommands.h"
 #include "ui/main/ClipboardCommands.h"
+#include "ui/main/ExtraCommands.h"
 #include "ui/main/MemoryPage.h"
 #include "ui/main/PrintCommands.h"
 #include "ui/main/SortCommand.h"
@@ -73,6 +74,8 @@ AppWindows::AppWindows(const AppServices& services)
   transfers_ = new TransferCommands(*mainForm_);
   // The settings pages after "Memory", with the position and message editors.
   new SettingsPages(*mainForm_);
+  // Undo/redo, CSV export and import, recent and dropped files.
+  new ExtraCommands(*mainForm_);
 }
 
 AppWindows::~AppWindows() = default;

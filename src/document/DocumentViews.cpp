@@ -34,7 +34,9 @@ void DocumentViews::ApplyMarketTypeAll() {
 }
 
 void DocumentViews::Edited() {
-  if (!refreshing_) document_.SetModified(true);
+  if (refreshing_) return;
+  document_.SetModified(true);
+  if (editObserver_) editObserver_();
 }
 
 }  // namespace orb

@@ -3,6 +3,7 @@
 // Edited(); a control that reports a change while the views are being refreshed is no user edit
 // and leaves the changed flag alone.
 
+#include <functional>
 #include <vector>
 
 #include "document/DocumentView.h"
@@ -30,8 +31,10 @@ class DocumentViews {
   void ApplyMarketTypeAll();
   bool Refreshing() const { return refreshing_; }
 
-  // The user changed the document through a view: it counts as changed.
+  // The user changed the document through a view: it counts as changed, and the edit observer
+  // (the undo history) sees it.
   void Edited();
+  void SetEditObserver(std::function<void()> observer) { editObserver_ = std::move(observer); }
 
  private:
   // Runs `step` on every view with the changed flag kept and edits ignored.
@@ -41,6 +44,7 @@ class DocumentViews {
   Document& document_;
   std::vector<DocumentView*> views_;
   bool refreshing_ = false;
+  std::function<void()> editObserver_;
 };
 
 }  // namespace orb

@@ -21,7 +21,15 @@ class ScriptedFileDialogs : public FileDialogs {
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
   }
 
-  QStringList openAnswers, saveAnswers;
+  QString GetCsvOpenFileName(QWidget*, const QString&) override {
+    return csvOpenAnswers.isEmpty() ? QString() : csvOpenAnswers.takeFirst();
+  }
+  QString GetCsvSaveFileName(QWidget*, const QString&, const QString& proposedName) override {
+    proposedNames.append(proposedName);
+    return csvSaveAnswers.isEmpty() ? QString() : csvSaveAnswers.takeFirst();
+  }
+
+  QStringList openAnswers, saveAnswers, csvOpenAnswers, csvSaveAnswers;
   QStringList openFolders, saveFolders, proposedNames;
 };
 

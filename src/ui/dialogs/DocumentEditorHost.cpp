@@ -12,10 +12,12 @@ const RadioImage& DocumentEditorHost::Image() const {
 
 void DocumentEditorHost::StoreRecord(RecordKind kind, int slot, const std::string& record) {
   document_.Image().SetRecord(kind, slot, record);
+  // Reported as an edit of its own, so the undo history has the stored record as one step.
+  views_.Edited();
 }
 
 void DocumentEditorHost::MarkModified() {
-  document_.SetModified(true);
+  views_.Edited();
 }
 
 void DocumentEditorHost::RefreshViews() {

@@ -62,7 +62,7 @@ void ClipboardCommands::CutRecord() {
   if (slot < 0) return;
   PutOnClipboard(grid, slot);
   EmptyRecord(form_.Doc().Image(), grid, slot);
-  form_.Doc().SetModified(true);
+  form_.Views().Edited();
   form_.UpdateEditCommands();
   form_.RefreshImageViews();
 }
@@ -75,7 +75,7 @@ void ClipboardCommands::DeleteRecord() {
     return;
   }
   if (!EmptyRecord(form_.Doc().Image(), grid, page.CurrentSlot())) return;
-  form_.Doc().SetModified(true);
+  form_.Views().Edited();
   form_.RefreshImageViews();
 }
 
@@ -84,7 +84,7 @@ void ClipboardCommands::PasteRecord() {
   // The record staged when the commands were last enabled; the clipboard is not read again.
   if (!orb::PasteRecord(form_.Doc().Image(), source_, page.ActiveGrid(), page.CurrentSlot()))
     return;
-  form_.Doc().SetModified(true);
+  form_.Views().Edited();
   form_.RefreshImageViews();
 }
 

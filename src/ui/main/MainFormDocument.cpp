@@ -55,6 +55,7 @@ bool TMainForm::FileNew() {
   UpdateCaption();
   ApplyMarketType();
   RefreshImageViews();
+  emit DocumentReplaced();
   return true;
 }
 
@@ -64,6 +65,8 @@ bool TMainForm::LoadDocument(const std::string& path, const std::string& bytes) 
   ApplyMarketType();
   RefreshImageViews();
   SaveFolderSetting(document_.Name());
+  emit DocumentReplaced();
+  emit DocumentFileUsed(Q(path));
   return true;
 }
 
@@ -72,6 +75,16 @@ bool TMainForm::FileOpen() {
   if (!AskToSaveChanges()) return false;
   const QString path = services_.fileDialogs->GetOpenFileName(this, Q(dialogFolder_));
   if (path.isEmpty()) return false;
+  return LoadChosenFile(path);
+}
+
+bool TMainForm::OpenFile(const QString& path) {
+  PageControl1->setFocus();
+  if (!AskToSaveChanges()) return false;
+  return LoadChosenFile(path);
+}
+
+bool TMainForm::LoadChosenFile(const QString& path) {
   std::string bytes;
   if (!LoadFileBytes(path, bytes) || !LoadDocument(path.toStdString(), bytes)) {
     services_.messages->Error(kFileOpenError);
@@ -105,6 +118,8 @@ bool TMainForm::WriteDocument(const std::string& path) {
     return false;
   }
   document_.Saved(path);
+  emit DocumentSaved();
+  emit DocumentFileUsed(Q(path));
   return true;
 }
 
@@ -141,6 +156,7 @@ void TMainForm::ShowDocumentFromRadio() {
   document_.FinishRadioRead();
   RefreshImageViews();
   SaveMarketSettings();
+  emit DocumentReplaced();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -20,7 +20,7 @@ void SortCommand::SortMemory() {
   if (!key) return;
   SortMemoryChannels(form_.Doc().Image(), *key);
   form_.RefreshImageViews();
-  form_.Doc().SetModified(true);
+  form_.Views().Edited();
 }
 
 }  // namespace orb

@@ -86,6 +86,9 @@ class TMainForm : public QMainWindow, private DocumentView {
   // File commands; each returns whether it was carried out.
   bool FileNew();
   bool FileOpen();
+  // Opens `path` by the rules of Open, after offering to save a changed document (recent files,
+  // a file dropped on the window).
+  bool OpenFile(const QString& path);
   bool FileSave();
   bool FileSaveAs();
   // The file named by the command-line arguments (joined with single blanks), at start.
@@ -120,6 +123,14 @@ class TMainForm : public QMainWindow, private DocumentView {
   QString StatusPanelText(int panel) const;
   void PageControl1Change();
 
+ signals:
+  // The document was replaced: New, Open (any kind of file) or a read from the radio.
+  void DocumentReplaced();
+  // The document was read from or written to the file `path`.
+  void DocumentFileUsed(const QString& path);
+  // The document was written to its file and is unchanged now.
+  void DocumentSaved();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -136,6 +147,8 @@ class TMainForm : public QMainWindow, private DocumentView {
   // Replaces the document by the file at `path` (bytes already read); false for a file kind the
   // program does not open. The document is left alone on failure.
   bool LoadDocument(const std::string& path, const std::string& bytes);
+  // Reads the file the user chose and loads it; "File Open error." when it cannot be.
+  bool LoadChosenFile(const QString& path);
   // Writes the document to `path`; reports a failure and returns false.
   bool WriteDocument(const std::string& path);
 

@@ -36,6 +36,25 @@ void Arrow(QPainter& p, bool down) {
   p.drawRect(QRectF(1.5, 13.5, 13, 1.5));
 }
 
+// A curved arrow turning back to the left (undo) or on to the right (redo).
+void TurnArrow(QPainter& p, bool back) {
+  p.save();
+  if (!back) {
+    p.translate(kSize, 0);
+    p.scale(-1, 1);
+  }
+  QPainterPath curve;
+  curve.moveTo(4, 6);
+  curve.cubicTo(9, 2, 16, 5, 12, 13);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(30, 60, 150), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(curve);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 60, 150));
+  p.drawPolygon(QPolygonF() << QPointF(0.5, 7) << QPointF(7, 1.5) << QPointF(7.5, 9.5));
+  p.restore();
+}
+
 void Draw(QPainter& p, ToolbarGlyph glyph) {
   p.setPen(QPen(Qt::black, 1));
   switch (glyph) {
@@ -86,6 +105,10 @@ void Draw(QPainter& p, ToolbarGlyph glyph) {
       p.setBrush(QColor(200, 200, 200));
       p.drawRect(QRectF(4.5, 1.5, 4, 2));
       Page(p, QRectF(7.5, 6.5, 7, 8));
+      break;
+    case ToolbarGlyph::Undo:
+    case ToolbarGlyph::Redo:
+      TurnArrow(p, glyph == ToolbarGlyph::Undo);
       break;
   }
 }

@@ -5,7 +5,7 @@
 
 namespace orb {
 
-enum class ToolbarGlyph { New, Open, Save, Print, Read, Write, Cut, Copy, Paste };
+enum class ToolbarGlyph { New, Open, Save, Print, Read, Write, Cut, Copy, Paste, Undo, Redo };
 
 QIcon ToolbarIcon(ToolbarGlyph glyph);
 

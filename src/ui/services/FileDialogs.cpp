@@ -5,6 +5,23 @@
 
 namespace orb {
 
+QString FileDialogs::GetCsvOpenFileName(QWidget* parent, const QString& folder) {
+  return QFileDialog::getOpenFileName(parent, QStringLiteral("Import CSV"), folder,
+                                      QStringLiteral("CSV Files(*.csv);;All Files(*)"));
+}
+
+QString FileDialogs::GetCsvSaveFileName(QWidget* parent, const QString& folder,
+                                        const QString& proposedName) {
+  QFileDialog dialog(parent, QStringLiteral("Export CSV"), folder,
+                     QStringLiteral("CSV Files(*.csv)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  dialog.selectFile(proposedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
 QString QtFileDialogs::GetOpenFileName(QWidget* parent, const QString& folder) {
   QFileDialog dialog(parent, QString(), folder,
                      QStringLiteral("ORB-Q480 Files(*.480);;ORB-Q4 Files(*.q4)"));

@@ -18,6 +18,11 @@ class FileDialogs {
   // typed without extension and asking before an existing file is replaced.
   virtual QString GetSaveFileName(QWidget* parent, const QString& folder,
                                   const QString& proposedName) = 0;
+  // Channel lists as CSV ("CSV Files(*.csv)") for Export CSV and Import CSV; the standard
+  // dialogs unless a test answers them.
+  virtual QString GetCsvOpenFileName(QWidget* parent, const QString& folder);
+  virtual QString GetCsvSaveFileName(QWidget* parent, const QString& folder,
+                                     const QString& proposedName);
 };
 
 class QtFileDialogs : public FileDialogs {

@@ -1,0 +1,36 @@
+#include "document/EditHistory.h"
+
+#include "document/Document.h"
+
+namespace orb {
+
+DocumentSnapshot TakeSnapshot(const Document& document) {
+  DocumentSnapshot s{document.Image(), document.Comment()};
+  s.image.SetModifiedFlag(false);
+  return s;
+}
+
+void RestoreSnapshot(Document& document, const DocumentSnapshot& snapshot) {
+  const bool modified = document.Modified();
+  document.Image() = snapshot.image;
+  document.SetComment(snapshot.comment);
+  document.SetModified(modified);
+}
+
+EditRecorder::EditRecorder(const Document& document)
+    : document_(document), last_(TakeSnapshot(document)) {}
+
+void EditRecorder::Reset() {
+  last_ = TakeSnapshot(document_);
+}
+
+std::optional<EditStep> EditRecorder::Take() {
+  DocumentSnapshot now = TakeSnapshot(document_);
+  if (now == last_) return std::nullopt;
+  EditStep step{std::move(last_), now, false};
+  step.commentOnly = step.before.image == step.after.image;
+  last_ = std::move(now);
+  return step;
+}
+
+}  // namespace orb

@@ -1,0 +1,52 @@
+#pragma once
+// "&File" -> "Export CSV..." and "Import CSV...": the memory channels as generic channel CSV.
+// An import takes every row it can into the document as one edit (one undo step) and lists the
+// rows it skipped, with their reasons, in one dialog afterwards.
+
+#include <QDialog>
+#include <QObject>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+
+namespace orb {
+
+class TMainForm;
+struct CsvImportResult;
+
+// The list of skipped rows after an import.
+class CsvReportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CsvReportDialog(QWidget* parent);
+  void ShowResult(const QString& file, const CsvImportResult& result);
+
+  QLabel* Label1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+};
+
+class CsvCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CsvCommands(TMainForm& form);
+
+  QAction* ExportAction() const { return export_; }
+  QAction* ImportAction() const { return import_; }
+  CsvReportDialog* ReportDialog() const { return report_; }
+
+  bool ExportCsv();
+  bool ImportCsv();
+  // Imports the file `path`; the report is shown when rows were skipped.
+  bool ImportCsvFile(const QString& path);
+
+ private:
+  TMainForm& form_;
+  QAction* export_ = nullptr;
+  QAction* import_ = nullptr;
+  CsvReportDialog* report_ = nullptr;
+};
+
+}  // namespace orb

@@ -1,0 +1,30 @@
+#pragma once
+// Commands around the document that the window gains on top of its own: undo and redo, CSV
+// export and import, recent files and dropped files. One object wires them all to the window.
+
+#include <QObject>
+
+namespace orb {
+
+class CsvCommands;
+class RecentFilesMenu;
+class TMainForm;
+class UndoCommands;
+
+class ExtraCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ExtraCommands(TMainForm& form);
+
+  UndoCommands& Undo() const { return *undo_; }
+  CsvCommands& Csv() const { return *csv_; }
+  RecentFilesMenu& Recent() const { return *recent_; }
+
+ private:
+  UndoCommands* undo_ = nullptr;
+  CsvCommands* csv_ = nullptr;
+  RecentFilesMenu* recent_ = nullptr;
+};
+
+}  // namespace orb
