@@ -5,13 +5,16 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <iostream>
 
 #include "cli/CliSupport.h"
+#include "document/DocumentDiff.h"
 #include "serial/CommTypes.h"
 #include "settings/QtSettingsStore.h"
+#include "transfer/RadioVerify.h"
 #include "transfer/TransferSession.h"
 
 namespace orb::cli {
@@ -139,13 +142,45 @@ int RunRead(const std::vector<std::string>& argv) {
   return kDone;
 }
 
-int RunWrite(const std::vector<std::string>& argv) {
+namespace {
+
+// Reads the radio into a copy of the document and prints the entries it does not hold: exit 7
+// when there are any.
+int VerifyRadio(TransferSession& session, const Document& document, const TransferArgs& transfer) {
+  RadioImage radio = document.Image();
+  session.StartRead(radio, transfer.mode, transfer.port, transfer.speed);
+  if (const int code = RunSession(session, "Verifying"); code != kDone) return code;
+  const std::vector<DiffEntry> entries = DiffRadio(document.Image(), radio, transfer.mode);
+  for (const DiffEntry& e : entries) std::cout << DiffLine(e, document.MarketCode()) << '\n';
+  std::cout << std::flush;
+  if (entries.empty()) return kDone;
+  PrintError("the radio differs from the document in " + std::to_string(entries.size()) +
+             " entries");
+  return kDifferent;
+}
+
+// write and verify share their arguments: the port, speed, mode and IN.480.
+int RunWriteOrVerify(const std::vector<std::string>& argv, bool write) {
   Args args;
   TransferArgs transfer;
   std::string error;
-  if (!ParseArgs(argv, {"--port", "--speed", "--mode", "--market", "--type"}, args, error) ||
-      args.positional.size() != 1 || !ParseTransferArgs(args, transfer, error)) {
-    PrintError(error.empty() ? "usage: write --port DEV [--speed S] [--mode M] IN.480" : error);
+  std::vector<std::string> known = {"--port", "--speed", "--mode", "--market", "--type"};
+  std::vector<std::string> rest = argv;
+  bool verify = !write;
+  if (write) {
+    // --verify is a switch without a value.
+    const auto it = std::find(rest.begin(), rest.end(), "--verify");
+    if (it != rest.end()) {
+      verify = true;
+      rest.erase(it);
+    }
+  }
+  if (!ParseArgs(rest, known, args, error) || args.positional.size() != 1 ||
+      !ParseTransferArgs(args, transfer, error)) {
+    PrintError(error.empty() ? (write ? "usage: write --port DEV [--speed S] [--mode M] "
+                                        "[--verify] IN.480"
+                                      : "usage: verify --port DEV [--speed S] [--mode M] IN.480")
+                             : error);
     return kUsage;
   }
   Document document;
@@ -157,8 +192,21 @@ int RunWrite(const std::vector<std::string>& argv) {
 
   QtSettingsStore settings(/*readOnly=*/true);
   TransferSession session(settings);
-  session.StartWrite(document.Image(), transfer.mode, transfer.port, transfer.speed);
-  return RunSession(session, "Writing");
+  if (write) {
+    session.StartWrite(document.Image(), transfer.mode, transfer.port, transfer.speed);
+    if (const int code = RunSession(session, "Writing"); code != kDone) return code;
+  }
+  return verify ? VerifyRadio(session, document, transfer) : kDone;
+}
+
+}  // namespace
+
+int RunWrite(const std::vector<std::string>& argv) {
+  return RunWriteOrVerify(argv, true);
+}
+
+int RunVerify(const std::vector<std::string>& argv) {
+  return RunWriteOrVerify(argv, false);
 }
 
 }  // namespace orb::cli

@@ -8,5 +8,7 @@ namespace orb::cli {
 
 int RunRead(const std::vector<std::string>& argv);
 int RunWrite(const std::vector<std::string>& argv);
+// Reads the radio and compares it with IN.480; exit 7 when it differs.
+int RunVerify(const std::vector<std::string>& argv);
 
 }  // namespace orb::cli

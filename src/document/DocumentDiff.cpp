@@ -13,27 +13,15 @@ class Differ {
  public:
   Differ(const RadioImage& a, const RadioImage& b) : a_(a), b_(b), market_(MarketCode(a)) {}
 
-  void Records(RecordKind kind, int first, int last, const std::string& prefix, bool byBand) {
-    for (int i = first; i <= last; ++i) {
-      const std::string name = byBand ? BandCaption(i, market_) : std::to_string(i);
-      Compare(prefix + name, a_.GetRecord(kind, i), b_.GetRecord(kind, i));
-    }
+  void Records(RecordKind kind) {
+    const int first = kind == RecordKind::Memory ? 1 : 0;
+    for (int i = first; i < RadioImage::SlotCount(kind); ++i)
+      Compare(DiffSlotName(kind, i, market_), a_.GetRecord(kind, i), b_.GetRecord(kind, i));
   }
 
-  void Memory() {
-    for (int i = 1; i <= kLastMemoryIndex; ++i)
-      Compare("Memory " + MemoryChannelName(i), a_.GetMemoryRecord(i), b_.GetMemoryRecord(i));
-  }
-
-  void Calls() {
-    for (int i = 0; i < kCallSlotCount; ++i)
-      Compare("Call " + BandCaption(kCallBands[i], market_), a_.GetCallRecord(i),
-              b_.GetCallRecord(i));
-  }
-
-  void Menu(MenuTable table, const std::string& prefix) {
+  void Menu(MenuTable table) {
     for (int n = 0; n < RadioImage::MenuItemCount(table); ++n)
-      Compare(prefix + std::to_string(n), a_.GetMenuItem(table, n), b_.GetMenuItem(table, n));
+      Compare(DiffMenuName(table, n, market_), a_.GetMenuItem(table, n), b_.GetMenuItem(table, n));
   }
 
   void Compare(std::string slot, std::string before, std::string after) {
@@ -50,21 +38,47 @@ class Differ {
 
 }  // namespace
 
+std::string DiffSlotName(RecordKind kind, int index, char marketCode) {
+  switch (kind) {
+    case RecordKind::Memory:
+      return "Memory " + MemoryChannelName(index);
+    case RecordKind::Call:
+      return "Call " + BandCaption(kCallBands[index == 0 ? 0 : 1], marketCode);
+    case RecordKind::Vfo:
+      return "VFO " + BandCaption(index, marketCode);
+    case RecordKind::ProgrammableVfo:
+      return "Program VFO " + BandCaption(index, marketCode);
+    case RecordKind::NarrowFlag:
+      return "Narrow " + BandCaption(index, marketCode);
+    case RecordKind::Dtmf:
+      return "DTMF " + std::to_string(index);
+    default:
+      return "Slot " + std::to_string(index);
+  }
+}
+
+std::string DiffMenuName(MenuTable table, int item, char marketCode) {
+  const char* prefix = "Radio menu ";
+  if (table == MenuTable::Packet)
+    prefix = marketCode == kMarketJapan ? "POSIRAY menu " : "APRS menu ";
+  else if (table == MenuTable::Sstv)
+    prefix = "SSTV menu ";
+  else if (table == MenuTable::Aerolink)
+    prefix = "Aerolink menu ";
+  return prefix + std::to_string(item);
+}
+
 std::vector<DiffEntry> DiffImages(const RadioImage& a, const RadioImage& b, DiffScope scope) {
   Differ d(a, b);
   if (scope.channels) {
-    d.Memory();
-    d.Calls();
-    d.Records(RecordKind::Vfo, 0, kBandCount - 1, "VFO ", true);
-    d.Records(RecordKind::Dtmf, 0, kDtmfSlotCount - 1, "DTMF ", false);
-    d.Records(RecordKind::ProgrammableVfo, 0, kBandCount - 1, "Program VFO ", true);
-    d.Records(RecordKind::NarrowFlag, 0, kBandCount - 1, "Narrow ", true);
+    for (RecordKind kind : {RecordKind::Memory, RecordKind::Call, RecordKind::Vfo, RecordKind::Dtmf,
+                            RecordKind::ProgrammableVfo, RecordKind::NarrowFlag})
+      d.Records(kind);
   }
   if (scope.menus) {
-    d.Menu(MenuTable::Radio, "Radio menu ");
-    d.Menu(MenuTable::Packet, MarketCode(a) == kMarketJapan ? "POSIRAY menu " : "APRS menu ");
-    d.Menu(MenuTable::Sstv, "SSTV menu ");
-    d.Menu(MenuTable::Aerolink, "Aerolink menu ");
+    for (MenuTable table :
+         {MenuTable::Radio, MenuTable::Packet, MenuTable::Sstv, MenuTable::Aerolink})
+      d.Menu(table);
   }
   return std::move(d.out);
 }

@@ -28,6 +28,12 @@ struct DiffScope {
   bool menus = true;     // radio, packet, SSTV and Aerolink menu items
 };
 
+// The name of an entry in a diff: "Memory 005", "Call 144MHz", "VFO 440MHz", "DTMF 3",
+// "Program VFO 144MHz", "Narrow 144MHz"; menu items "Radio menu 12", "APRS menu 3" ("POSIRAY
+// menu" for Japan), "SSTV menu 2", "Aerolink menu 0".
+std::string DiffSlotName(RecordKind kind, int index, char marketCode);
+std::string DiffMenuName(MenuTable table, int item, char marketCode);
+
 // Entries of `a` and `b` that differ, in file order. Slot names use the band captions of the
 // market of `a`.
 std::vector<DiffEntry> DiffImages(const RadioImage& a, const RadioImage& b, DiffScope scope = {});

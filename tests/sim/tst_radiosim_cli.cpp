@@ -160,6 +160,41 @@ class RadioSimCliTest : public QObject {
     if (exitCode != 1 && cli.contains("-o")) QVERIFY(!QFile::exists(dir_.filePath("fault.480")));
   }
 
+  void verifyFindsAChannelChangedBehindTheDocumentsBack() {
+    // The radio's full memory becomes the document; then one channel of the document changes.
+    const QString full = dir_.filePath("verify-full.480");
+    {
+      Simulator radio({"--market", "us", "--full"});
+      QVERIFY(!radio.Port().isEmpty());
+      QCOMPARE(Cli({"read", "--port", radio.Port(), "--market", "us", "-o", full}).exitCode, 0);
+    }
+    QByteArray changed = FileBytes(full);
+    const qsizetype at = changed.indexOf("\n005\t");
+    QVERIFY(at > 0);
+    changed.replace(at + 5, 11, "00146520000");
+    const QString edited = dir_.filePath("verify-edited.480");
+    {
+      QFile file(edited);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(changed);
+    }
+
+    Simulator radio({"--market", "us", "--from", full});
+    Run same = Cli({"verify", "--port", radio.Port(), "--market", "us", full});
+    QCOMPARE(same.exitCode, 0);
+    QCOMPARE(same.out, QString());
+    Run differs = Cli({"verify", "--port", radio.Port(), "--market", "us", edited});
+    QCOMPARE(differs.exitCode, 7);
+    QVERIFY(differs.out.startsWith("Memory 005\t005,00146520000,"));
+    QCOMPARE(differs.out.count('\n'), 1);
+    QVERIFY(differs.err.contains("differs from the document in 1 entries"));
+    // Writing with --verify puts the edited channel into the radio and finds it there.
+    Run written = Cli({"write", "--verify", "--port", radio.Port(), "--market", "us", edited});
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.out, QString());
+    QCOMPARE(Cli({"verify", "--port", radio.Port(), "--market", "us", full}).exitCode, 7);
+  }
+
  private:
   QTemporaryDir dir_;
 };
