@@ -1,6 +1,8 @@
 #pragma once
 // Commands around the document that the window gains on top of its own: undo and redo, CSV
-// export and import, recent files and dropped files. One object wires them all to the window.
+// export and import, recent files and dropped files, and the check of the radio against the
+// document (when the window has its transfer commands). One object wires them all to the
+// window.
 
 #include <QObject>
 
@@ -10,6 +12,7 @@ class CsvCommands;
 class RecentFilesMenu;
 class TMainForm;
 class UndoCommands;
+class VerifyCommand;
 
 class ExtraCommands : public QObject {
   Q_OBJECT
@@ -20,11 +23,14 @@ class ExtraCommands : public QObject {
   UndoCommands& Undo() const { return *undo_; }
   CsvCommands& Csv() const { return *csv_; }
   RecentFilesMenu& Recent() const { return *recent_; }
+  // Null when the window has no transfer commands.
+  VerifyCommand* Verify() const { return verify_; }
 
  private:
   UndoCommands* undo_ = nullptr;
   CsvCommands* csv_ = nullptr;
   RecentFilesMenu* recent_ = nullptr;
+  VerifyCommand* verify_ = nullptr;
 };
 
 }  // namespace orb

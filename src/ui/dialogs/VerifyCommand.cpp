@@ -1,0 +1,98 @@
+#include "ui/dialogs/VerifyCommand.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "document/Document.h"
+#include "image/TextCodec.h"
+#include "serial/CommTypes.h"
+#include "serial/PortAccess.h"
+#include "serial/PortDevice.h"
+#include "transfer/RadioVerify.h"
+#include "ui/dialogs/TReadForm.h"
+#include "ui/dialogs/TransferCommands.h"
+#include "ui/main/TMainForm.h"
+#include "ui/services/MessageBoxes.h"
+
+namespace orb {
+
+TVerifyForm::TVerifyForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TVerifyForm"));
+  setWindowTitle(QStringLiteral("Verify"));
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  Label1 = new QLabel(this);
+  Label1->setWordWrap(true);
+  ListView1 = new QTreeWidget(this);
+  ListView1->setRootIsDecorated(false);
+  ListView1->setHeaderLabels(
+      {QStringLiteral("Entry"), QStringLiteral("Document"), QStringLiteral("Radio")});
+  ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(Label1);
+  layout->addWidget(ListView1, 1);
+  layout->addWidget(buttons);
+  resize(760, 360);
+}
+
+void TVerifyForm::ShowEntries(const std::vector<DiffEntry>& entries, char marketCode) {
+  ListView1->clear();
+  if (entries.empty()) {
+    Label1->setText(QStringLiteral("The radio holds the data of the document."));
+  } else {
+    Label1->setText(
+        QStringLiteral("The radio differs from the document in %1 entries:").arg(entries.size()));
+  }
+  ListView1->setVisible(!entries.empty());
+  for (const DiffEntry& e : entries) {
+    auto* item = new QTreeWidgetItem(ListView1);
+    item->setText(0, QString::fromStdString(e.slot));
+    item->setText(1, QString::fromStdString(BytesToUtf8(e.before, marketCode)));
+    item->setText(2, QString::fromStdString(BytesToUtf8(e.after, marketCode)));
+  }
+  // Window-modal without a nested event loop.
+  open();
+}
+
+VerifyCommand::VerifyCommand(TMainForm& form, TransferCommands& transfers)
+    : QObject(&form), form_(form), transfers_(transfers) {
+  MainActions& actions = form.Actions();
+  verify_ = new QAction(QStringLiteral("&Verify"), this);
+  verify_->setObjectName(QStringLiteral("VerifyItem"));
+  // Below "&Write".
+  const QList<QAction*> items = actions.RadioMenu->actions();
+  const qsizetype write = items.indexOf(actions.WriteMenu->menuAction());
+  actions.RadioMenu->insertAction(
+      write >= 0 && write + 1 < items.size() ? items[write + 1] : nullptr, verify_);
+  verify_->setEnabled(actions.ReadAll->isEnabled());
+  connect(actions.ReadAll, &QAction::changed, this,
+          [this] { verify_->setEnabled(form_.Actions().ReadAll->isEnabled()); });
+  connect(verify_, &QAction::triggered, this, &VerifyCommand::Verify);
+  verifyForm_ = new TVerifyForm(&form);
+}
+
+bool VerifyCommand::Verify() {
+  form_.PageControl1->setFocus();
+  const std::string port = CommPortName(CommPortFromPortText(form_.CommPortText()));
+  if (!form_.CheckCommportValid(port)) {
+    const std::string device = ResolvePortDevice(port, *form_.Services().settings);
+    form_.Services().messages->Warning(WithAccessHint(kInvalidPortMessage, device));
+    return false;
+  }
+  // The radio goes into a copy: the document itself stays as it is.
+  RadioImage radio = form_.Doc().Image();
+  if (transfers_.ReadForm().Execute(radio, TransferMode::All, form_.CommPortText(),
+                                    form_.CommSpeedText()) != TransferDialog::Outcome::Finished)
+    return false;
+  entries_ = DiffRadio(form_.Doc().Image(), radio, TransferMode::All);
+  verifyForm_->ShowEntries(entries_, form_.Doc().MarketCode());
+  return true;
+}
+
+}  // namespace orb
