@@ -33,6 +33,8 @@ TVerifyForm::TVerifyForm(QWidget* parent) : QDialog(parent) {
   ListView1->setHeaderLabels(
       {QStringLiteral("Entry"), QStringLiteral("Document"), QStringLiteral("Radio")});
   ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Records are shown whole; a long one scrolls rather than being cut off.
+  ListView1->header()->setStretchLastSection(false);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(Label1);

@@ -45,7 +45,7 @@ QAction* MakeAction(TMainForm& form, const char* caption, const char* name,
                     QKeySequence::StandardKey key, ToolbarGlyph glyph, const char* hint) {
   auto* action = new QAction(QString::fromLatin1(caption), &form);
   action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(QKeySequence(key));
+  action->setShortcuts(key);
   action->setIcon(ToolbarIcon(glyph));
   action->setIconVisibleInMenu(false);
   action->setToolTip(QString::fromLatin1(hint));
