@@ -341,15 +341,17 @@ class ExtraCommandsTest : public QObject {
     WriteBytes(Path("dropped.480"), DocumentFile(kGeneralType, {kOther}, "dropped"));
     Form().CommentField().Edit1->setText(QStringLiteral("unsaved"));
 
-    auto drop = [this](const QString& path) {
+    auto drop = [this](const QString& path, QWidget* target = nullptr) {
+      if (!target) target = &Form();
       QMimeData data;
       data.setUrls({QUrl::fromLocalFile(path)});
+      data.setText(path);  // as file managers give it
       QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-      QApplication::sendEvent(&Form(), &enter);
+      QApplication::sendEvent(target, &enter);
       const bool accepted = enter.isAccepted();
       if (accepted) {
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(&Form(), &dropped);
+        QApplication::sendEvent(target, &dropped);
         QCoreApplication::processEvents();
       }
       return accepted;
@@ -364,6 +366,11 @@ class ExtraCommandsTest : public QObject {
     QVERIFY(drop(Path("dropped.480")));
     QCOMPARE(QString::fromStdString(Doc().Name()), Path("dropped.480"));
     QCOMPARE(Doc().Comment(), std::string("dropped"));
+    // Dropped on the comment box, the file is opened too, not typed in as text.
+    QLineEdit* comment = Form().CommentField().Edit1;
+    QVERIFY(drop(Path("start.480"), comment));
+    QCOMPARE(QString::fromStdString(Doc().Name()), Path("start.480"));
+    QCOMPARE(comment->text(), QStringLiteral("test document"));
     QVERIFY(RecentFilesMenu::IsDroppableFile("radio.Q4"));
     QVERIFY(RecentFilesMenu::IsDroppableFile("old.w4"));
   }

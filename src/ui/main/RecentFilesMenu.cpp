@@ -1,6 +1,7 @@
 #include "ui/main/RecentFilesMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -40,8 +41,14 @@ RecentFilesMenu::RecentFilesMenu(TMainForm& form)
   });
   Rebuild();
 
+  // Watched for the whole program: a drop meant for the window may land on any of its controls
+  // (the comment box would take a file's path as text).
   form.setAcceptDrops(true);
-  form.installEventFilter(this);
+  qApp->installEventFilter(this);
+}
+
+RecentFilesMenu::~RecentFilesMenu() {
+  qApp->removeEventFilter(this);
 }
 
 bool RecentFilesMenu::IsDroppableFile(const QString& path) {
@@ -76,7 +83,11 @@ void RecentFilesMenu::OpenRecent(int index) {
 }
 
 bool RecentFilesMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+    return QObject::eventFilter(watched, event);
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  if (widget && widget->window() == &form_) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDragMoveEvent*>(event);
       if (IsDroppableFile(DraggedFile(drag->mimeData()))) {

@@ -20,6 +20,7 @@ class RecentFilesMenu : public QObject {
 
  public:
   explicit RecentFilesMenu(TMainForm& form);
+  ~RecentFilesMenu() override;
 
   // The menu items in list order; hidden ones are unused.
   const std::vector<QAction*>& Items() const { return items_; }
