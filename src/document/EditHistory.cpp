@@ -1,6 +1,7 @@
 #include "document/EditHistory.h"
 
 #include "document/Document.h"
+#include "document/DocumentDiff.h"
 
 namespace orb {
 
@@ -27,8 +28,15 @@ void EditRecorder::Reset() {
 std::optional<EditStep> EditRecorder::Take() {
   DocumentSnapshot now = TakeSnapshot(document_);
   if (now == last_) return std::nullopt;
-  EditStep step{std::move(last_), now, false};
-  step.commentOnly = step.before.image == step.after.image;
+  EditStep step{std::move(last_), now, {}};
+  if (step.before.image == step.after.image) {
+    step.mergeKey = "Comment";
+  } else if (step.before.comment == step.after.comment &&
+             DiffImages(step.before.image, step.after.image, {true, false}).empty()) {
+    const std::vector<DiffEntry> menus =
+        DiffImages(step.before.image, step.after.image, {false, true});
+    if (menus.size() == 1) step.mergeKey = menus.front().slot;
+  }
   last_ = std::move(now);
   return step;
 }

@@ -30,8 +30,9 @@ void RestoreSnapshot(Document& document, const DocumentSnapshot& snapshot);
 struct EditStep {
   DocumentSnapshot before;
   DocumentSnapshot after;
-  // Only the comment changed: consecutive keystrokes in the comment merge into one step.
-  bool commentOnly = false;
+  // Set when the step changed one text only, the comment ("Comment") or one menu item ("Radio
+  // menu 10"): consecutive steps with the same key are keystrokes in one box and merge into one.
+  std::string mergeKey;
 };
 
 class EditRecorder {

@@ -19,15 +19,23 @@ TEST(EditRecorder, StepsHoldTheStatesBeforeAndAfterAnEdit) {
   document.SetModified(true);  // the flag alone is no part of a step
   std::optional<EditStep> channel = recorder.Take();
   ASSERT_TRUE(channel);
-  EXPECT_FALSE(channel->commentOnly);
+  EXPECT_EQ(channel->mergeKey, "");
   EXPECT_TRUE(channel->before == start);
   EXPECT_EQ(channel->after.image.GetMemoryRecord(1).substr(0, 3), "001");
 
   document.SetComment("note");
   std::optional<EditStep> comment = recorder.Take();
   ASSERT_TRUE(comment);
-  EXPECT_TRUE(comment->commentOnly);
+  EXPECT_EQ(comment->mergeKey, "Comment");
   EXPECT_TRUE(comment->before == channel->after);
+
+  document.Image().SetPacketMenuItem(0, "N0CALL");
+  std::optional<EditStep> item = recorder.Take();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->mergeKey, "APRS menu 0");
+  document.Image().SetPacketMenuItem(0, "N0CALL-1");
+  document.Image().SetPacketMenuItem(1, "WIDE9-9");
+  EXPECT_EQ(recorder.Take()->mergeKey, "");  // two items at once
 
   // Undoing puts the earlier state back and keeps the changed flag for the stack to set.
   RestoreSnapshot(document, start);

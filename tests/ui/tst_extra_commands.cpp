@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,8 @@
 #include "ui/main/SortCommand.h"
 #include "ui/main/TStringGrid.h"
 #include "ui/main/UndoCommands.h"
+#include "ui/pages/SettingsPage.h"
+#include "ui/pages/SettingsPages.h"
 
 using namespace orb;
 using namespace orb::test;
@@ -54,6 +57,7 @@ class ExtraCommandsTest : public QObject {
   std::unique_ptr<MainFormHarness> h_;
   ExtraCommands* extras_ = nullptr;
   EditDialogs* editors_ = nullptr;
+  SettingsPages* pages_ = nullptr;
   QTemporaryDir dir_;
 
   TMainForm& Form() { return *h_->form; }
@@ -79,6 +83,7 @@ class ExtraCommandsTest : public QObject {
     new ClipboardCommands(form);
     new SortCommand(form);
     editors_ = new EditDialogs(form);
+    pages_ = new SettingsPages(form, [] {});
     extras_ = new ExtraCommands(form);
   }
   void cleanup() { h_.reset(); }
@@ -165,6 +170,34 @@ class ExtraCommandsTest : public QObject {
     QCOMPARE(Doc().Comment(), std::string("abc"));
     QCOMPARE(FieldOf(Image().GetMemoryRecord(20), 17, 17), std::string("Csv"));
     QVERIFY(!RedoAction()->isEnabled());
+  }
+
+  void pageControlsAreStepsAndTypingInOneBoxIsOne() {
+    OpenSaved();
+    SettingsPage* page = pages_->Page(PageId::RadioMenu1);
+    auto* lock = page->findChild<QCheckBox*>("CheckBox3");
+    auto* message = page->findChild<QLineEdit*>("Edit3");  // power-on message, radio item 10
+    QVERIFY(lock && message);
+    const std::string lockBefore = Image().GetRadioMenuItem(5);
+    const std::string messageBefore = Image().GetRadioMenuItem(10);
+    lock->click();
+    QVERIFY(Image().GetRadioMenuItem(5) != lockBefore);
+    message->setFocus();
+    message->selectAll();
+    QTest::keyClicks(message, QStringLiteral("HELLO"));
+    QCOMPARE(Image().GetRadioMenuItem(10), std::string("HELLO"));
+    QCOMPARE(extras_->Undo().Stack().count(), 2);
+
+    UndoAction()->trigger();  // all five keys
+    QCOMPARE(Image().GetRadioMenuItem(10), messageBefore);
+    QCOMPARE(message->text().toStdString(), messageBefore);
+    UndoAction()->trigger();
+    QCOMPARE(Image().GetRadioMenuItem(5), lockBefore);
+    QCOMPARE(lock->isChecked(), lockBefore == "1");
+    QVERIFY(!Doc().Modified());
+    RedoAction()->trigger();
+    QCOMPARE(lock->isChecked(), lockBefore != "1");
+    QVERIFY(Doc().Modified());
   }
 
   void sortAndCutAreStepsToo() {

@@ -12,17 +12,18 @@
 namespace orb {
 namespace {
 
-constexpr int kCommentStepId = 1;
+// Steps that changed one text only (the comment, one menu item) may merge with the next.
+constexpr int kTextStepId = 1;
 
 class SnapshotStep : public QUndoCommand {
  public:
   SnapshotStep(UndoCommands& owner, EditStep step) : owner_(owner), step_(std::move(step)) {}
 
-  int id() const override { return step_.commentOnly ? kCommentStepId : -1; }
+  int id() const override { return step_.mergeKey.empty() ? -1 : kTextStepId; }
 
   bool mergeWith(const QUndoCommand* other) override {
     const auto* next = static_cast<const SnapshotStep*>(other);
-    if (!next->step_.commentOnly) return false;
+    if (next->step_.mergeKey != step_.mergeKey) return false;
     step_.after = next->step_.after;
     return true;
   }

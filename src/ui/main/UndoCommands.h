@@ -1,9 +1,9 @@
 #pragma once
 // Undo and redo of every change of the document, on a QUndoStack. Each user edit reported
 // through DocumentViews::Edited() becomes one step holding the document before and after it;
-// keystrokes in the comment merge into one step. New, Open and a read from the radio clear the
-// history; the stack's clean state is the saved document, so undoing back to it clears the
-// changed flag and leaving it sets the flag again.
+// keystrokes in the comment, or in one text box of a settings page, merge into one step. New, Open
+// and a read from the radio clear the history; the stack's clean state is the saved document, so
+// undoing back to it clears the changed flag and leaving it sets the flag again.
 //
 // "&Undo" and "&Redo" head the "&Edit" menu with the platform's shortcuts, and follow "Paste" on
 // the toolbar.
