@@ -21,7 +21,9 @@ class Differ {
 
   void Menu(MenuTable table) {
     for (int n = 0; n < RadioImage::MenuItemCount(table); ++n)
-      Compare(DiffMenuName(table, n, market_), a_.GetMenuItem(table, n), b_.GetMenuItem(table, n));
+      if (a_.GetMenuItem(table, n) != b_.GetMenuItem(table, n))
+        out.push_back({DiffMenuName(table, n, market_), a_.GetMenuItem(table, n),
+                       b_.GetMenuItem(table, n), table, n});
   }
 
   void Compare(std::string slot, std::string before, std::string after) {

@@ -17,6 +17,9 @@ struct DiffEntry {
   std::string slot;    // "Memory 005", "Call 144MHz", "DTMF 3", "SSTV menu 2", "Comment"
   std::string before;  // record bytes of the first document
   std::string after;   // record bytes of the second document
+  // For a menu item: its table and number (so a window can name it by its caption).
+  MenuTable menuTable = MenuTable::Radio;
+  int menuItem = -1;
 
   friend bool operator==(const DiffEntry&, const DiffEntry&) = default;
 };

@@ -28,7 +28,7 @@ class Comparison {
             const std::function<std::string(const RadioImage&)>& command) {
     if (command(document_) != command(radio_))
       out.push_back({DiffMenuName(table, item, market_), document_.GetMenuItem(table, item),
-                     radio_.GetMenuItem(table, item)});
+                     radio_.GetMenuItem(table, item), table, item});
   }
 
   std::vector<DiffEntry> out;

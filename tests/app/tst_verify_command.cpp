@@ -123,7 +123,9 @@ class VerifyCommandTest : public QObject {
     QCOMPARE(result->ListView1->topLevelItem(0)->text(1),
              QString::fromStdString(before.GetMemoryRecord(3)));
     QVERIFY(result->ListView1->topLevelItem(0)->text(2).endsWith(",Other"));
-    QCOMPARE(result->ListView1->topLevelItem(1)->text(0), QStringLiteral("SSTV menu 0"));
+    // A menu item is named with the caption its settings page shows.
+    QCOMPARE(result->ListView1->topLevelItem(1)->text(0),
+             QStringLiteral("SSTV menu 0 (My call sign)"));
     result->accept();
     // The document is as it was, and unchanged.
     QVERIFY(form.Doc().Image() == before);

@@ -43,7 +43,7 @@ TEST(DocumentDiff, ChannelVfoMenuItemAndCommentEachGiveOneLine) {
   EXPECT_EQ(d[2].slot, "Call 440MHz");
   EXPECT_EQ(d[3].slot, "VFO 440MHz");
   EXPECT_EQ(d[4], (DiffEntry{"APRS menu 3", a.Image().GetPacketMenuItem(3),
-                             b.Image().GetPacketMenuItem(3)}));
+                             b.Image().GetPacketMenuItem(3), MenuTable::Packet, 3}));
   EXPECT_EQ(d[5], (DiffEntry{"Comment", "", "changed"}));
   EXPECT_EQ(DiffLine(d[5], '2'), "Comment\t\tchanged");
 }

@@ -17,9 +17,26 @@
 #include "ui/dialogs/TReadForm.h"
 #include "ui/dialogs/TransferCommands.h"
 #include "ui/main/TMainForm.h"
+#include "ui/pages/PageTables.h"
 #include "ui/services/MessageBoxes.h"
 
 namespace orb {
+namespace {
+
+// "Radio menu 12 (Beep volume)": a menu item with the caption its settings page shows it under.
+QString EntryName(const DiffEntry& e) {
+  QString name = QString::fromStdString(e.slot);
+  if (e.menuItem < 0) return name;
+  for (const PageRow& row : PageRows()) {
+    if (row.table != e.menuTable || row.item != e.menuItem) continue;
+    QString caption = QString::fromUtf8(*row.caption ? row.caption : row.frame);
+    caption.remove(QLatin1Char('&'));
+    if (!caption.isEmpty()) return name + " (" + caption + ")";
+  }
+  return name;
+}
+
+}  // namespace
 
 TVerifyForm::TVerifyForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TVerifyForm"));
@@ -54,7 +71,7 @@ void TVerifyForm::ShowEntries(const std::vector<DiffEntry>& entries, char market
   ListView1->setVisible(!entries.empty());
   for (const DiffEntry& e : entries) {
     auto* item = new QTreeWidgetItem(ListView1);
-    item->setText(0, QString::fromStdString(e.slot));
+    item->setText(0, EntryName(e));
     item->setText(1, QString::fromStdString(BytesToUtf8(e.before, marketCode)));
     item->setText(2, QString::fromStdString(BytesToUtf8(e.after, marketCode)));
   }
