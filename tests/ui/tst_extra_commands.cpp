@@ -23,6 +23,7 @@
 #include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/NameBox.h"
 #include "ui/dialogs/TMemoryForm.h"
+#include "ui/dialogs/TMessageForm.h"
 #include "ui/dialogs/TSortForm.h"
 #include "ui/main/ClipboardCommands.h"
 #include "ui/main/CsvChannels.h"
@@ -198,6 +199,19 @@ class ExtraCommandsTest : public QObject {
     RedoAction()->trigger();
     QCOMPARE(lock->isChecked(), lockBefore != "1");
     QVERIFY(Doc().Modified());
+
+    // A save in the message editor of the packet pages is one step as well.
+    UndoAction()->trigger();
+    TMessageForm* messages = pages_->MessageForm();
+    const std::string stored = Image().GetPacketMenuItem(10);
+    messages->Begin(1);
+    QTest::keyClicks(messages->Edit1, "QRV");
+    h_->messages.Answer(MessageAnswer::Yes);
+    QTest::keyClick(messages->Edit1, Qt::Key_Escape);
+    QVERIFY(Image().GetPacketMenuItem(10) != stored);
+    UndoAction()->trigger();
+    QCOMPARE(Image().GetPacketMenuItem(10), stored);
+    QVERIFY(!Doc().Modified());
   }
 
   void sortAndCutAreStepsToo() {
