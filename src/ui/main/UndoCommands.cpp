@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <QUndoCommand>
 
@@ -84,11 +85,17 @@ UndoCommands::UndoCommands(TMainForm& form) : QObject(&form), form_(form), recor
           [this](bool clean) { form_.Doc().SetModified(!clean); });
   connect(&form, &TMainForm::DocumentReplaced, this, &UndoCommands::Clear);
   connect(&form, &TMainForm::DocumentSaved, this, [this] { stack_.setClean(); });
-  form.Views().SetEditObserver([this] { Record(); });
+  // The window's views outlive this object only while the window is being built or taken
+  // apart; the guard keeps a late edit from reaching a deleted history.
+  form.Views().SetEditObserver([self = QPointer<UndoCommands>(this)] {
+    if (self) self->Record();
+  });
 }
 
 UndoCommands::~UndoCommands() {
-  form_.Views().SetEditObserver({});
+  // This object goes with the window, after the window's own members: the stack's last clear
+  // must not report a clean state to a document view that is gone.
+  stack_.blockSignals(true);
 }
 
 void UndoCommands::Record() {
