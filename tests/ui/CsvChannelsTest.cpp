@@ -377,6 +377,41 @@ TEST(CsvImport, FilesThatAreNoChannelListChangeNothing) {
   EXPECT_EQ(ImportMemoryCsv(many, image).skipped.size(), 10000u);
 }
 
+TEST(CsvImport, MangledFilesNeverOverrunTheDocument) {
+  // A full export with bytes replaced, dropped and doubled at pseudo-random places: every row is
+  // either taken whole or skipped with a reason, and every record still fits its slot.
+  const std::string clean = ExportMemoryCsv(testing::FullDocument(kEuropeType));
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 100; ++round) {
+    std::string bytes = clean;
+    for (int edit = 0; edit < 20; ++edit) {
+      const std::size_t at = next() % bytes.size();
+      switch (next() % 3) {
+        case 0:
+          bytes[at] = static_cast<char>(next() % 256);
+          break;
+        case 1:
+          bytes.erase(at, 1 + next() % 8);
+          break;
+        default:
+          bytes.insert(at, bytes.substr(at, 1 + next() % 40));
+      }
+    }
+    RadioImage image = FactoryDocument(kEuropeType);
+    const CsvImportResult result = ImportMemoryCsv(bytes, image);
+    if (!result.fileProblem.empty()) continue;
+    for (const CsvSkippedRow& s : result.skipped) EXPECT_FALSE(s.reason.empty());
+    for (int slot = 1; slot <= kLastMemoryIndex; ++slot) {
+      const std::string record = image.GetMemoryRecord(slot);
+      ASSERT_LT(record.size(), RadioImage::kRecordWidth);
+      if (!record.empty()) {
+        EXPECT_EQ(MemoryIndexFromName(FieldOf(record, 0)), slot) << record;
+      }
+    }
+  }
+}
+
 TEST(CsvImport, HeaderFoundWhateverItsCaseAndEncoding) {
   RadioImage image = FactoryDocument(kGeneralType);
   // Windows-1252 text with CR LF and a byte order mark-less header in other case.
