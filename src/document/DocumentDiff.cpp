@@ -92,8 +92,15 @@ std::vector<DiffEntry> DiffDocuments(const Document& a, const Document& b) {
 }
 
 std::string DiffLine(const DiffEntry& entry, char marketCode) {
-  return entry.slot + '\t' + BytesToUtf8(entry.before, marketCode) + '\t' +
-         BytesToUtf8(entry.after, marketCode);
+  // A tab in a value (a comment may hold one) is written as "\t" so each line keeps its three
+  // columns.
+  auto shown = [marketCode](const std::string& bytes) {
+    std::string text;
+    for (char c : BytesToUtf8(bytes, marketCode))
+      text += c == '\t' ? std::string("\\t") : std::string(1, c);
+    return text;
+  };
+  return entry.slot + '\t' + shown(entry.before) + '\t' + shown(entry.after);
 }
 
 }  // namespace orb

@@ -46,6 +46,7 @@ TEST(DocumentDiff, ChannelVfoMenuItemAndCommentEachGiveOneLine) {
                              b.Image().GetPacketMenuItem(3), MenuTable::Packet, 3}));
   EXPECT_EQ(d[5], (DiffEntry{"Comment", "", "changed"}));
   EXPECT_EQ(DiffLine(d[5], '2'), "Comment\t\tchanged");
+  EXPECT_EQ(DiffLine({"Comment", "a\tb", ""}, '2'), "Comment\ta\\tb\t");
 }
 
 TEST(DocumentDiff, ScopeLeavesOutChannelsOrMenus) {
