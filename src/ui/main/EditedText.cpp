@@ -59,4 +59,14 @@ std::optional<std::string> EditedBytes(std::string_view before, std::string_view
          std::string(before.substr(offsets[shown.size() - back]));
 }
 
+std::string CutToBytes(std::string_view bytes, std::size_t maxBytes, char marketCode) {
+  std::size_t end = 0;
+  while (end < bytes.size()) {
+    const std::size_t n = CharacterByteCount(bytes.substr(end), marketCode);
+    if (end + n > maxBytes) break;
+    end += n;
+  }
+  return std::string(bytes.substr(0, end));
+}
+
 }  // namespace orb

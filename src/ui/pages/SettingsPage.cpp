@@ -466,7 +466,8 @@ void SettingsPage::EditChanged(Bound& b, const QString& text) {
         return;
       }
       if (row.maxLength > 0 && static_cast<int>(edited->size()) > row.maxLength) {
-        edited->resize(static_cast<std::size_t>(row.maxLength));
+        // The limit is in bytes; a Japanese character that does not fit goes whole.
+        *edited = CutToBytes(*edited, static_cast<std::size_t>(row.maxLength), market);
         Beep();
         SetEditText(b.widget, ToScreenText(*edited, market));
       }

@@ -39,6 +39,7 @@ class TestPacketEditors : public QObject {
   void messageWithCommasIsStoredUnchanged();
   void gridDoubleClickOpensTheEditorOnItsRow();
   void namesTakeTheMarketsCharactersOnly();
+  void pastedJapaneseTextKeepsWholeCharacters();
 };
 
 void TestPacketEditors::positionInMinutesLosesTheThirdFractionDigit() {
@@ -255,6 +256,31 @@ void TestPacketEditors::namesTakeTheMarketsCharactersOnly() {
     form->OkClick();
     QCOMPARE(h.Image().GetPacketMenuItem(20), std::string(japan ? "\xB1" : "\xE9"));
   }
+}
+
+// Pasted Japanese text takes two bytes a character: what the stored item has no room for is left
+// out a whole character at a time, never half of one.
+void TestPacketEditors::pastedJapaneseTextKeepsWholeCharacters() {
+  PagesHarness h;
+  h.StartWith(kJapanType);
+  // "a" and 19 hiragana: 39 bytes for an item of 28.
+  const QString text = QStringLiteral("a") + QString(19, QChar(0x3042));
+  std::string fits = "a";
+  for (int i = 0; i < 13; ++i) fits += "\x82\xA0";
+  TMessageForm* message = h.pages->MessageForm();
+  message->Begin(1);
+  message->Edit1->clear();
+  message->Edit1->insert(text);
+  message->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(10), fits);
+
+  // "a" and 7 hiragana: 15 bytes for a name of 8.
+  TPositionForm* position = h.pages->PositionForm();
+  position->Begin(1);
+  position->NameEdit->clear();
+  position->NameEdit->insert(QStringLiteral("a") + QString(7, QChar(0x3042)));
+  position->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("a\x82\xA0\x82\xA0\x82\xA0"));
 }
 
 ORB_WIDGET_TEST_MAIN(TestPacketEditors)

@@ -53,6 +53,7 @@ class TestSettingsPages : public QObject {
   void valueOutsideTheChoicesShowsNoChoiceAndIsKept();
   void callSignTypedInUpperCaseAndCheckedOnEveryChange();
   void powerOnMessageRefusesCharactersOfTheOtherMarket();
+  void pastedJapaneseTextIsCutBetweenCharacters();
   void positionLimitSwitchesTheDistance();
   void pageKeysStepTheStationIcon();
   void ownSymbolRebuildsTheTableList();
@@ -312,6 +313,17 @@ void TestSettingsPages::powerOnMessageRefusesCharactersOfTheOtherMarket() {
     QCOMPARE(h.messages.shown.size(), std::size_t{2});
     QCOMPARE(h.Image().GetRadioMenuItem(10), std::string(japan ? "\xB1" : "\xE9"));
   }
+}
+
+void TestSettingsPages::pastedJapaneseTextIsCutBetweenCharacters() {
+  PagesHarness h;
+  h.StartWith(kJapanType);
+  auto* edit = h.Control<QLineEdit>(PageId::RadioMenu1, "Edit3");
+  edit->clear();
+  // Nine bytes for eight: the last hiragana does not fit and goes whole, never half of it.
+  edit->insert(QString::fromUtf8("a\u3042\u3044\u3046\u3048"));
+  QCOMPARE(h.Image().GetRadioMenuItem(10), std::string("a\x82\xA0\x82\xA2\x82\xA4"));
+  QCOMPARE(edit->text(), QString::fromUtf8("a\u3042\u3044\u3046"));
 }
 
 void TestSettingsPages::positionLimitSwitchesTheDistance() {
