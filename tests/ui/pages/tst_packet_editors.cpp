@@ -2,6 +2,7 @@
 // moving between the entries with their prompts, and opening from the page grids.
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -39,7 +40,8 @@ class TestPacketEditors : public QObject {
   void messageWithCommasIsStoredUnchanged();
   void gridDoubleClickOpensTheEditorOnItsRow();
   void namesTakeTheMarketsCharactersOnly();
-  void pastedJapaneseTextKeepsWholeCharacters();
+  void japaneseTextKeepsWholeCharacters();
+  void inputMethodTextFollowsTheNameRules();
 };
 
 void TestPacketEditors::positionInMinutesLosesTheThirdFractionDigit() {
@@ -258,29 +260,55 @@ void TestPacketEditors::namesTakeTheMarketsCharactersOnly() {
   }
 }
 
-// Pasted Japanese text takes two bytes a character: what the stored item has no room for is left
-// out a whole character at a time, never half of one.
-void TestPacketEditors::pastedJapaneseTextKeepsWholeCharacters() {
+// Japanese text from a file takes two bytes a character: letters typed before it push out what
+// the stored item has no room for a whole character at a time, never half of one.
+void TestPacketEditors::japaneseTextKeepsWholeCharacters() {
   PagesHarness h;
   h.StartWith(kJapanType);
-  // "a" and 19 hiragana: 39 bytes for an item of 28.
-  const QString text = QStringLiteral("a") + QString(19, QChar(0x3042));
-  std::string fits = "a";
-  for (int i = 0; i < 13; ++i) fits += "\x82\xA0";
+  std::string thirteen;
+  for (int i = 0; i < 13; ++i) thirteen += "\x82\xA0";
+  h.Image().SetPacketMenuItem(10, thirteen);  // 26 bytes of an item's 28
   TMessageForm* message = h.pages->MessageForm();
   message->Begin(1);
-  message->Edit1->clear();
-  message->Edit1->insert(text);
+  message->Edit1->home(false);
+  QTest::keyClicks(message->Edit1, "abc");
   message->OkClick();
-  QCOMPARE(h.Image().GetPacketMenuItem(10), fits);
+  QCOMPARE(h.Image().GetPacketMenuItem(10), "abc" + thirteen.substr(0, 24));
 
-  // "a" and 7 hiragana: 15 bytes for a name of 8.
+  h.Image().SetPacketMenuItem(20, "\x82\xA0\x82\xA0\x82\xA0");  // 6 bytes of a name's 8
   TPositionForm* position = h.pages->PositionForm();
   position->Begin(1);
-  position->NameEdit->clear();
-  position->NameEdit->insert(QStringLiteral("a") + QString(7, QChar(0x3042)));
+  position->NameEdit->home(false);
+  QTest::keyClicks(position->NameEdit, "abc");
   position->OkClick();
-  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("a\x82\xA0\x82\xA0\x82\xA0"));
+  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("abc\x82\xA0\x82\xA0"));
+}
+
+// Text an input method commits or a paste puts in follows the name rules like a typed key.
+void TestPacketEditors::inputMethodTextFollowsTheNameRules() {
+  PagesHarness h;
+  h.StartWith(kJapanType);
+  TMessageForm* message = h.pages->MessageForm();
+  TPositionForm* position = h.pages->PositionForm();
+  message->Begin(1);
+  position->Begin(1);
+  for (QLineEdit* edit : {message->Edit1, position->NameEdit}) {
+    edit->clear();
+    for (const char* committed : {"\uFF71", "\u6F22\u5B57", "b"}) {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString::fromUtf8(committed));
+      QApplication::sendEvent(edit, &commit);
+    }
+    edit->insert(QString::fromUtf8("\u3042"));  // pasted hiragana
+    QCOMPARE(edit->text(), QString::fromUtf8("\uFF71b"));
+  }
+  QCOMPARE(h.messages.Texts().size(), std::size_t{4});
+  message->OkClick();
+  position->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(10), std::string("\xB1"
+                                                        "b"));
+  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("\xB1"
+                                                        "b"));
 }
 
 ORB_WIDGET_TEST_MAIN(TestPacketEditors)

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,6 +55,7 @@ class TestSettingsPages : public QObject {
   void callSignTypedInUpperCaseAndCheckedOnEveryChange();
   void powerOnMessageRefusesCharactersOfTheOtherMarket();
   void pastedJapaneseTextIsCutBetweenCharacters();
+  void powerOnMessageChecksInputMethodText();
   void positionLimitSwitchesTheDistance();
   void pageKeysStepTheStationIcon();
   void ownSymbolRebuildsTheTableList();
@@ -317,13 +319,34 @@ void TestSettingsPages::powerOnMessageRefusesCharactersOfTheOtherMarket() {
 
 void TestSettingsPages::pastedJapaneseTextIsCutBetweenCharacters() {
   PagesHarness h;
+  TMainForm& form = h.StartWith(kJapanType);
+  h.Image().SetRadioMenuItem(10, "\x82\xA0\x82\xA0");  // two hiragana from a file
+  form.RefreshImageViews();
+  auto* edit = h.Control<QLineEdit>(PageId::RadioMenu1, "Edit3");
+  QCOMPARE(edit->text(), QString::fromUtf8("\u3042\u3042"));
+  // Five letters before them make nine bytes for eight: the last hiragana goes whole.
+  edit->home(false);
+  edit->insert(QStringLiteral("abcde"));
+  QCOMPARE(h.Image().GetRadioMenuItem(10), std::string("abcde\x82\xA0"));
+  QCOMPARE(edit->text(), QString::fromUtf8("abcde\u3042"));
+}
+
+// Text an input method commits (how Japanese is typed) meets the same character check as a key.
+void TestSettingsPages::powerOnMessageChecksInputMethodText() {
+  PagesHarness h;
   h.StartWith(kJapanType);
   auto* edit = h.Control<QLineEdit>(PageId::RadioMenu1, "Edit3");
   edit->clear();
-  // Nine bytes for eight: the last hiragana does not fit and goes whole, never half of it.
-  edit->insert(QString::fromUtf8("a\u3042\u3044\u3046\u3048"));
-  QCOMPARE(h.Image().GetRadioMenuItem(10), std::string("a\x82\xA0\x82\xA2\x82\xA4"));
-  QCOMPARE(edit->text(), QString::fromUtf8("a\u3042\u3044\u3046"));
+  h.Image().SetRadioMenuItem(10, "");
+  for (const char* committed : {"\uFF71\uFF72", "\u6F22", "a\u00E9"}) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(committed));
+    QApplication::sendEvent(edit, &commit);
+  }
+  QCOMPARE(edit->text(), QString::fromUtf8("\uFF71\uFF72"));
+  QCOMPARE(h.Image().GetRadioMenuItem(10), std::string("\xB1\xB2"));
+  QCOMPARE(h.messages.shown.size(), std::size_t{2});
+  QCOMPARE(h.messages.shown.back().text, std::string(kInvalidCharacter));
 }
 
 void TestSettingsPages::positionLimitSwitchesTheDistance() {
