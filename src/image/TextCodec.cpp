@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "image/ShiftJis.h"
 
@@ -15,6 +17,25 @@ constexpr std::array<char32_t, 32> kCp1252High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr char kJapan = '0';
+
+// Characters that input methods outside Windows type under the code points of the JIS tables,
+// with the Windows form the Japanese set writes in their place (wave dash -> full-width tilde,
+// minus sign -> full-width hyphen-minus, ...).
+constexpr std::array<std::pair<char32_t, char32_t>, 7> kJisToWindowsForm = {{{0x00A2, 0xFFE0},
+                                                                             {0x00A3, 0xFFE1},
+                                                                             {0x00AC, 0xFFE2},
+                                                                             {0x2014, 0x2015},
+                                                                             {0x2016, 0x2225},
+                                                                             {0x2212, 0xFF0D},
+                                                                             {0x301C, 0xFF5E}}};
+
+// The double-byte form of `cp` in the Japanese set, also for the JIS forms above.
+std::optional<std::uint16_t> JapaneseDoubleByte(char32_t cp) {
+  if (const std::optional<std::uint16_t> pair = shiftjis::EncodeCharacter(cp)) return pair;
+  for (const auto& [jis, windows] : kJisToWindowsForm)
+    if (jis == cp) return shiftjis::EncodeCharacter(windows);
+  return std::nullopt;
+}
 
 // The character of one character's bytes (one byte, or a Japanese lead and trail byte); 0 when
 // they stand for none.
@@ -41,7 +62,7 @@ bool AppendBytes(std::string& out, char32_t cp, char market) {
       out += static_cast<char>(0xA1 + (cp - 0xFF61));
       return true;
     }
-    const std::optional<std::uint16_t> pair = shiftjis::EncodeCharacter(cp);
+    const std::optional<std::uint16_t> pair = JapaneseDoubleByte(cp);
     if (!pair) return false;
     out += static_cast<char>(*pair >> 8);
     out += static_cast<char>(*pair & 0xFF);

@@ -40,6 +40,32 @@ TEST(TextCodec, ShiftJisForJapan) {
             "e");
 }
 
+// Input methods outside Windows type a few characters under the code points of the JIS tables
+// (the wave dash 〜, the minus sign −, the em dash —, the cent and pound signs, ...). The set
+// writes them with the bytes of the Windows forms the table decodes (～, －, ―, ￠, ￡, ...).
+TEST(TextCodec, ShiftJisTakesTheJisFormsOfWindowsCharacters) {
+  const struct {
+    const char* utf8;
+    const char* bytes;
+  } cases[] = {
+      {"\xE3\x80\x9C", "\x81\x60"},  // 〜 WAVE DASH
+      {"\xE2\x80\x96", "\x81\x61"},  // ‖ DOUBLE VERTICAL LINE
+      {"\xE2\x88\x92", "\x81\x7C"},  // − MINUS SIGN
+      {"\xE2\x80\x94", "\x81\x5C"},  // — EM DASH
+      {"\xC2\xA2", "\x81\x91"},      // ¢
+      {"\xC2\xA3", "\x81\x92"},      // £
+      {"\xC2\xAC", "\x81\xCA"},      // ¬
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::string> bytes = Utf8ToBytes(c.utf8, '0');
+    ASSERT_TRUE(bytes) << c.utf8;
+    EXPECT_EQ(*bytes, c.bytes) << c.utf8;
+  }
+  // Outside Japan the wave dash has no byte; the Western set keeps its own ¢ and £.
+  EXPECT_FALSE(Utf8ToBytes("\xE3\x80\x9C", '1'));
+  EXPECT_EQ(Utf8ToBytes("\xC2\xA3", '1'), std::string("\xA3"));
+}
+
 TEST(TextCodec, ShiftJisBytesWithoutACharacter) {
   const struct {
     const char* what;

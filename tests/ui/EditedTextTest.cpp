@@ -55,5 +55,16 @@ TEST(EditedText, OnlyTheCharactersTheEditPutInAreChecked) {
     EXPECT_EQ(EditedBytes(c.before, c.after, c.market), c.bytes) << c.what;
 }
 
+TEST(EditedText, CutNeverSplitsADoubleByteCharacter) {
+  const std::string test = "a\x83\x65\x83\x58";  // a, テ, ス
+  EXPECT_EQ(CutToBytes(test, 4, '0'), "a\x83\x65");
+  EXPECT_EQ(CutToBytes(test, 5, '0'), test);
+  EXPECT_EQ(CutToBytes(test, 9, '0'), test);
+  // The same bytes are five single-byte characters outside Japan.
+  EXPECT_EQ(CutToBytes(test, 4, '1'), test.substr(0, 4));
+  // A lone lead byte (from a file) counts as one byte.
+  EXPECT_EQ(CutToBytes("ab\x83", 3, '0'), "ab\x83");
+}
+
 }  // namespace
 }  // namespace orb

@@ -64,11 +64,15 @@ void NameBox::TextEdited(const QString& text) {
     for (std::size_t i = head; i < bytes->size() - tail; ++i)
       allowed = allowed && NameByteAllowed(static_cast<unsigned char>((*bytes)[i]), market);
   }
-  if (!allowed) {
+  // The radio keeps eight bytes of a name; a Japanese character from a file takes two of them, so
+  // the box's eight characters may hold more. Typing beyond the bytes stops as it does at the
+  // box's length (a longer name from a file is kept, not lengthened).
+  const bool tooLong = allowed && bytes->size() > std::max<std::size_t>(kNameLength, bytes_.size());
+  if (!allowed || tooLong) {
     const int cursor = cursorPosition();
     ShowBytes(bytes_);
     setCursorPosition(std::min(cursor, static_cast<int>(this->text().size())));
-    refused_();
+    if (!allowed) refused_();
     return;
   }
   bytes_ = std::move(*bytes);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "document/Document.h"
 #include "document/DocumentViews.h"
@@ -93,6 +94,7 @@ void PacketEntryDialog::Begin(int number) {
 
 void PacketEntryDialog::Load() {
   LoadEntry();
+  for (std::size_t i = 0; i < nameEdits_.size(); ++i) nameTexts_[i] = nameEdits_[i]->text();
   UseButton->setChecked(InUseRow(Doc().Image().GetPacketMenuItem(inUseItem_)) == number_);
   changed_ = false;
 }
@@ -133,7 +135,27 @@ void PacketEntryDialog::MoveTo(int number) {
 }
 
 void PacketEntryDialog::WatchNameKeys(QLineEdit* edit) {
+  const std::size_t index = nameEdits_.size();
   nameEdits_.push_back(edit);
+  nameTexts_.push_back(edit->text());
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, index](const QString& text) { NameEdited(index, text); });
+}
+
+void PacketEntryDialog::NameEdited(std::size_t index, const QString& text) {
+  QLineEdit* edit = nameEdits_[index];
+  if (InsertsDisplayTextOnly(nameTexts_[index].toStdString(), text.toStdString(),
+                             Doc().MarketCode())) {
+    nameTexts_[index] = text;
+    return;
+  }
+  const int cursor = edit->cursorPosition();
+  {
+    const QSignalBlocker block(edit);
+    edit->setText(nameTexts_[index]);
+  }
+  edit->setCursorPosition(std::min(cursor, static_cast<int>(nameTexts_[index].size())));
+  messages_.Information("Invalid character.\nPlease check and try again.");
 }
 
 void PacketEntryDialog::WatchKeys() {

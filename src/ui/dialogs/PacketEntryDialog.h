@@ -4,6 +4,8 @@
 // prompts, and Page Up / Page Down / Home / End moving between the entries from any control.
 
 #include <QDialog>
+#include <QString>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -64,6 +66,8 @@ class PacketEntryDialog : public QDialog {
  private:
   void Load();
   void Save();
+  // A name box changed by a paste or an input method: what it put in follows the name keys.
+  void NameEdited(std::size_t index, const QString& text);
   bool AskToKeep(const char* question);
 
   DocumentViews& views_;
@@ -73,6 +77,7 @@ class PacketEntryDialog : public QDialog {
   bool changed_ = false;
   QGridLayout* body_ = nullptr;
   std::vector<QLineEdit*> nameEdits_;
+  std::vector<QString> nameTexts_;  // the text each name box held after its last accepted change
 };
 
 }  // namespace orb

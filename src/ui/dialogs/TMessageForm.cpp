@@ -51,7 +51,10 @@ void TMessageForm::SaveEntry() {
   const int item = kFirstText + Number() - 1;
   if (const auto bytes = EditedBytes(image.GetPacketMenuItem(item), Edit1->text().toStdString(),
                                      Doc().MarketCode()))
-    image.SetPacketMenuItem(item, *bytes);
+    // A Japanese character takes two bytes: what the item has no room for goes whole.
+    image.SetPacketMenuItem(
+        item, CutToBytes(*bytes, RadioImage::MenuItemWidth(MenuTable::Packet, item) - 1,
+                         Doc().MarketCode()));
 }
 
 QWidget* TMessageForm::FirstControl() {

@@ -191,7 +191,10 @@ void TPositionForm::SaveEntry() {
   // A name the market's characters cannot hold (pasted, say) leaves the stored one alone.
   if (const auto bytes =
           EditedBytes(image.GetPacketMenuItem(nameItem), NameEdit->text().toStdString(), market_))
-    image.SetPacketMenuItem(nameItem, *bytes);
+    // A Japanese character takes two bytes: what the item has no room for goes whole.
+    image.SetPacketMenuItem(
+        nameItem,
+        CutToBytes(*bytes, RadioImage::MenuItemWidth(MenuTable::Packet, nameItem) - 1, market_));
 }
 
 QWidget* TPositionForm::FirstControl() {

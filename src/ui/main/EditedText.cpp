@@ -59,4 +59,28 @@ std::optional<std::string> EditedBytes(std::string_view before, std::string_view
          std::string(before.substr(offsets[shown.size() - back]));
 }
 
+std::string InsertedText(std::string_view before, std::string_view after) {
+  const std::vector<std::string_view> was = Characters(before);
+  const std::vector<std::string_view> now = Characters(after);
+  std::size_t front = 0;
+  while (front < was.size() && front < now.size() && was[front] == now[front]) ++front;
+  std::size_t back = 0;
+  while (back < was.size() - front && back < now.size() - front &&
+         was[was.size() - 1 - back] == now[now.size() - 1 - back])
+    ++back;
+  std::string out;
+  for (std::size_t i = front; i < now.size() - back; ++i) out.append(now[i]);
+  return out;
+}
+
+std::string CutToBytes(std::string_view bytes, std::size_t maxBytes, char marketCode) {
+  std::size_t end = 0;
+  while (end < bytes.size()) {
+    const std::size_t n = CharacterByteCount(bytes.substr(end), marketCode);
+    if (end + n > maxBytes) break;
+    end += n;
+  }
+  return std::string(bytes.substr(0, end));
+}
+
 }  // namespace orb

@@ -17,4 +17,12 @@ namespace orb {
 std::optional<std::string> EditedBytes(std::string_view before, std::string_view after,
                                        char marketCode);
 
+// What an edit put in: the characters of `after` (UTF-8) outside what it shares with `before`
+// (UTF-8) at its start and at its end.
+std::string InsertedText(std::string_view before, std::string_view after);
+
+// `bytes` cut to at most `maxBytes`, never between the two bytes of a Japanese double-byte
+// character: a character that does not fit goes whole.
+std::string CutToBytes(std::string_view bytes, std::size_t maxBytes, char marketCode);
+
 }  // namespace orb

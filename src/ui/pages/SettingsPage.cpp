@@ -464,14 +464,25 @@ void SettingsPage::EditChanged(Bound& b, const QString& text) {
     case TextRule::ReplyMessage:
     case TextRule::None: {
       // Free texts: whatever the market's character set holds, pasted text included.
-      std::optional<std::string> edited =
-          EditedBytes(ReadItem(document.Image(), row), text.toStdString(), market);
+      const std::string before = ReadItem(document.Image(), row);
+      std::optional<std::string> edited = EditedBytes(before, text.toStdString(), market);
       if (!edited) {
         ShowRow(b, document);
+        if (row.rule == TextRule::DisplayText) ShowInvalidCharacter();
+        return;
+      }
+      // The power-on message takes display characters only, also from a paste or an input
+      // method, which pass no key check.
+      if (row.rule == TextRule::DisplayText &&
+          !InsertsDisplayTextOnly(ToScreenText(before, market).toStdString(), text.toStdString(),
+                                  market)) {
+        ShowRow(b, document);
+        ShowInvalidCharacter();
         return;
       }
       if (row.maxLength > 0 && static_cast<int>(edited->size()) > row.maxLength) {
-        edited->resize(static_cast<std::size_t>(row.maxLength));
+        // The limit is in bytes; a Japanese character that does not fit goes whole.
+        *edited = CutToBytes(*edited, static_cast<std::size_t>(row.maxLength), market);
         Beep();
         SetEditText(b.widget, ToScreenText(*edited, market));
       }

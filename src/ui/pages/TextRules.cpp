@@ -2,6 +2,10 @@
 #include "image/DisplayCharset.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "image/TextCodec.h"
+#include "ui/main/EditedText.h"
 
 namespace orb {
 namespace {
@@ -47,6 +51,13 @@ bool IsDisplayByte(int byte, char marketCode) {
 
 CharVerdict DisplayTextChar(int key, char marketCode) {
   return IsEditingKey(key) || IsDisplayByte(key, marketCode) ? Accept(key) : Refuse(key);
+}
+
+bool InsertsDisplayTextOnly(std::string_view before, std::string_view after, char marketCode) {
+  const std::optional<std::string> bytes = Utf8ToBytes(InsertedText(before, after), marketCode);
+  return bytes && std::all_of(bytes->begin(), bytes->end(), [marketCode](char c) {
+           return IsDisplayByte(static_cast<unsigned char>(c), marketCode);
+         });
 }
 
 CharVerdict NameChar(int key, char marketCode) {

@@ -45,6 +45,10 @@ bool IsDisplayByte(int byte, char marketCode);
 
 // Power-on message: the display character set plus Backspace, Enter and Escape.
 CharVerdict DisplayTextChar(int key, char marketCode);
+// Whether the characters an edit put in (a paste, the text of an input method) are all display
+// characters of the market, as typed keys must be. `before` and `after` are the edit's text
+// (UTF-8); characters it kept are not judged again.
+bool InsertsDisplayTextOnly(std::string_view before, std::string_view after, char marketCode);
 // Names and message texts of the position and message editors: the display character set plus
 // Backspace and Enter; Escape is dropped (the dialog itself closes on it).
 CharVerdict NameChar(int key, char marketCode);

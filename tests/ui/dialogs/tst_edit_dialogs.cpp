@@ -214,6 +214,23 @@ class EditDialogsTest : public QObject {
     QCOMPARE(Doc().Image().GetDtmfRecord(2), std::string("02,,A\xB1"));
   }
 
+  // A name keeps the radio's eight bytes: kanji from a file take two each, so typing stops there.
+  void aNameWithKanjiFromAFileStaysWithinEightBytes() {
+    Start(kJapanType);
+    Doc().Image().SetDtmfRecord(3, "03,123,\x93\x8C\x8B\x9E");  // 東京
+    TDtmfForm* f = dialogs_->DtmfForm;
+    f->Prepare(3);
+    f->show();
+    f->Edit2->setFocus();
+    f->Edit2->end(false);
+    QTest::keyClicks(f->Edit2, QStringLiteral("abcdef"));
+    QCOMPARE(f->Edit2->text(), QString::fromUtf8("\u6771\u4EACabcd"));
+    QVERIFY(Messages().Texts().empty());
+    f->Button1->click();
+    QCOMPARE(Doc().Image().GetDtmfRecord(3), std::string("03,123,\x93\x8C\x8B\x9E"
+                                                         "abcd"));
+  }
+
   void dtmfCodeTakesUpperCaseAndRefusesOtherLetters() {
     Start(kEuropeType);
     TDtmfForm* f = dialogs_->DtmfForm;

@@ -178,6 +178,29 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"EuroSign", 0x80, false, false}, DisplayCase{"NoByte", kNoByte, false, false}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
+// A paste or an input method's text is judged by what it put in, not by what the text kept.
+TEST(DisplayCharacters, InsertedTextOnly) {
+  const struct {
+    const char* what;
+    const char* before;
+    const char* after;
+    char market;
+    bool allowed;
+  } cases[] = {
+      {"katakana for Japan", "ab", "a\uFF71\uFF72b", '0', true},
+      {"kanji for Japan", "ab", "a\u6F22b", '0', false},
+      {"hiragana for Japan", "", "\u3042", '0', false},
+      {"accented letter for Japan", "", "\u00E9", '0', false},
+      {"accented letter elsewhere", "ab", "ab\u00E9", '2', true},
+      {"katakana elsewhere", "", "\uFF71", '2', false},
+      {"a kanji kept from a file", "\u6F22", "x\u6F22", '0', true},
+      {"deleting", "a\u6F22b", "ab", '0', true},
+      {"a line end", "a", "a\nb", '1', false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(InsertsDisplayTextOnly(c.before, c.after, c.market), c.allowed) << c.what;
+}
+
 TEST(NameKeys, EscapeIsDroppedSilently) {
   EXPECT_EQ(NameChar(kEscapeChar, '2').action, CharAction::Drop);
   EXPECT_EQ(NameChar(kEnterChar, '0').action, CharAction::Accept);

@@ -41,6 +41,8 @@ class TestPacketEditors : public QObject {
   void gridDoubleClickOpensTheEditorOnItsRow();
   void namesTakeTheMarketsCharactersOnly();
   void deleteAndTabInTheNameAreNoTypedCharacters();
+  void japaneseTextKeepsWholeCharacters();
+  void inputMethodTextFollowsTheNameRules();
 };
 
 void TestPacketEditors::positionInMinutesLosesTheThirdFractionDigit() {
@@ -314,6 +316,57 @@ void TestPacketEditors::deleteAndTabInTheNameAreNoTypedCharacters() {
   QVERIFY(h.messages.shown.empty());
   form->OkClick();
   QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("ome"));
+}
+
+// Japanese text from a file takes two bytes a character: letters typed before it push out what
+// the stored item has no room for a whole character at a time, never half of one.
+void TestPacketEditors::japaneseTextKeepsWholeCharacters() {
+  PagesHarness h;
+  h.StartWith(kJapanType);
+  std::string thirteen;
+  for (int i = 0; i < 13; ++i) thirteen += "\x82\xA0";
+  h.Image().SetPacketMenuItem(10, thirteen);  // 26 bytes of an item's 28
+  TMessageForm* message = h.pages->MessageForm();
+  message->Begin(1);
+  message->Edit1->home(false);
+  QTest::keyClicks(message->Edit1, "abc");
+  message->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(10), "abc" + thirteen.substr(0, 24));
+
+  h.Image().SetPacketMenuItem(20, "\x82\xA0\x82\xA0\x82\xA0");  // 6 bytes of a name's 8
+  TPositionForm* position = h.pages->PositionForm();
+  position->Begin(1);
+  position->NameEdit->home(false);
+  QTest::keyClicks(position->NameEdit, "abc");
+  position->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("abc\x82\xA0\x82\xA0"));
+}
+
+// Text an input method commits or a paste puts in follows the name rules like a typed key.
+void TestPacketEditors::inputMethodTextFollowsTheNameRules() {
+  PagesHarness h;
+  h.StartWith(kJapanType);
+  TMessageForm* message = h.pages->MessageForm();
+  TPositionForm* position = h.pages->PositionForm();
+  message->Begin(1);
+  position->Begin(1);
+  for (QLineEdit* edit : {message->Edit1, position->NameEdit}) {
+    edit->clear();
+    for (const char* committed : {"\uFF71", "\u6F22\u5B57", "b"}) {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString::fromUtf8(committed));
+      QApplication::sendEvent(edit, &commit);
+    }
+    edit->insert(QString::fromUtf8("\u3042"));  // pasted hiragana
+    QCOMPARE(edit->text(), QString::fromUtf8("\uFF71b"));
+  }
+  QCOMPARE(h.messages.Texts().size(), std::size_t{4});
+  message->OkClick();
+  position->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(10), std::string("\xB1"
+                                                        "b"));
+  QCOMPARE(h.Image().GetPacketMenuItem(20), std::string("\xB1"
+                                                        "b"));
 }
 
 ORB_WIDGET_TEST_MAIN(TestPacketEditors)

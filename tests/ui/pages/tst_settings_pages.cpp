@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,6 +54,8 @@ class TestSettingsPages : public QObject {
   void valueOutsideTheChoicesShowsNoChoiceAndIsKept();
   void callSignTypedInUpperCaseAndCheckedOnEveryChange();
   void powerOnMessageRefusesCharactersOfTheOtherMarket();
+  void pastedJapaneseTextIsCutBetweenCharacters();
+  void powerOnMessageChecksInputMethodText();
   void positionLimitSwitchesTheDistance();
   void pageKeysStepTheStationIcon();
   void ownSymbolRebuildsTheTableList();
@@ -313,6 +316,38 @@ void TestSettingsPages::powerOnMessageRefusesCharactersOfTheOtherMarket() {
     QCOMPARE(h.messages.shown.size(), std::size_t{2});
     QCOMPARE(h.Image().GetRadioMenuItem(10), std::string(japan ? "\xB1" : "\xE9"));
   }
+}
+
+void TestSettingsPages::pastedJapaneseTextIsCutBetweenCharacters() {
+  PagesHarness h;
+  TMainForm& form = h.StartWith(kJapanType);
+  h.Image().SetRadioMenuItem(10, "\x82\xA0\x82\xA0");  // two hiragana from a file
+  form.RefreshImageViews();
+  auto* edit = h.Control<QLineEdit>(PageId::RadioMenu1, "Edit3");
+  QCOMPARE(edit->text(), QString::fromUtf8("\u3042\u3042"));
+  // Five letters before them make nine bytes for eight: the last hiragana goes whole.
+  edit->home(false);
+  edit->insert(QStringLiteral("abcde"));
+  QCOMPARE(h.Image().GetRadioMenuItem(10), std::string("abcde\x82\xA0"));
+  QCOMPARE(edit->text(), QString::fromUtf8("abcde\u3042"));
+}
+
+// Text an input method commits (how Japanese is typed) meets the same character check as a key.
+void TestSettingsPages::powerOnMessageChecksInputMethodText() {
+  PagesHarness h;
+  h.StartWith(kJapanType);
+  auto* edit = h.Control<QLineEdit>(PageId::RadioMenu1, "Edit3");
+  edit->clear();
+  h.Image().SetRadioMenuItem(10, "");
+  for (const char* committed : {"\uFF71\uFF72", "\u6F22", "a\u00E9"}) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(committed));
+    QApplication::sendEvent(edit, &commit);
+  }
+  QCOMPARE(edit->text(), QString::fromUtf8("\uFF71\uFF72"));
+  QCOMPARE(h.Image().GetRadioMenuItem(10), std::string("\xB1\xB2"));
+  QCOMPARE(h.messages.shown.size(), std::size_t{2});
+  QCOMPARE(h.messages.shown.back().text, std::string(kInvalidCharacter));
 }
 
 void TestSettingsPages::positionLimitSwitchesTheDistance() {
