@@ -58,7 +58,10 @@ TransferAction ReadSequence::OnAnswer(std::string_view answer) {
   wide_ = IsWideBand(image_);
   const auto payload = [answer](std::size_t head) { return AnswerPayload(answer, head); };
 
-  // Answers that are only awaited (and the few compared whole) are taken as they come.
+  // An answer that carries data must repeat its command; anything else is noise on the line. It
+  // is not stored and the command goes out once more; noise again ends the read as a radio that
+  // stopped answering would. Answers that are only awaited, or compared whole, are taken as they
+  // come.
   if (const std::size_t head = StoredHead(); head != std::string::npos) {
     if (!AnswerFitsCommand(answer, lastCommand_, head)) {
       if (resent_) return Fail(kTimeoutMessage);
