@@ -1,6 +1,5 @@
 #include "cli/CliSupport.h"
 
-#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 #include <iostream>
@@ -72,21 +71,16 @@ void PrintError(const std::string& message) {
 }
 
 bool CheckOutputDocument(const std::string& path) {
-  const QFileInfo file(QString::fromLocal8Bit(path.c_str()));
-  std::string why;
+  QString why;
   if (!HasExtension(path, ".480")) {
     why = "an output document needs the extension .480";
-  } else if (file.exists()) {
-    if (!file.isFile() || !file.isWritable()) why = "cannot be written";
   } else {
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-      why = "no such folder";
-    else if (!folder.isWritable())
-      why = "no right to create it";
+    // Links followed; a device, pipe or folder in its place, a file the user may not write, or
+    // a folder where no file can be made are all found here, before anything is done.
+    CanSaveTo(QString::fromLocal8Bit(path.c_str()), &why);
   }
-  if (why.empty()) return true;
-  PrintError("File Open error. " + path + ": " + why);
+  if (why.isEmpty()) return true;
+  PrintError("File Open error. " + path + ": " + why.toStdString());
   return false;
 }
 

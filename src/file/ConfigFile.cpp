@@ -37,6 +37,60 @@ const std::vector<SectionHeader> kHeaders = {
     {"APRS MENU", kPacketMenu}, {"SSTV MENU", kSstvMenu},   {"AEROLINK MENU", kAerolinkMenu},
 };
 
+// The items the writer puts right after each menu header, by section number.
+const std::vector<int> kItemsAfterHeader = [] {
+  std::vector<int> items(kAerolinkMenu + 1, 0);
+  items[kRadioMenu] = RadioImage::MenuItemCount(MenuTable::Radio);
+  items[kPacketMenu] = RadioImage::MenuItemCount(MenuTable::Packet);
+  items[kSstvMenu] = RadioImage::MenuItemCount(MenuTable::Sstv);
+  items[kAerolinkMenu] = RadioImage::MenuItemCount(MenuTable::Aerolink);
+  return items;
+}();
+
+// Whether the lines after the comment have exactly the shape the writer gives them: the
+// sections in the writer's order, each menu section with all its items, and nothing after the
+// last one. Only such a file may hold a menu item that reads like a header; every other file
+// switches section at any header line, as it always did.
+bool HasWriterShape(std::string_view bytes) {
+  LineCursor lines(bytes);
+  std::string_view raw;
+  if (!lines.Next(raw) || !lines.Next(raw)) return false;
+  std::string line;
+  const auto next = [&] {
+    if (!lines.Next(raw)) return false;
+    line.assign(raw);
+    std::replace(line.begin(), line.end(), '\t', ',');
+    return true;
+  };
+  const auto skipItems = [&](int count) {
+    for (int n = 0; n < count; ++n)
+      if (!next()) return false;
+    return true;
+  };
+  // Lines up to the next header, which must be one of `expected`; its section, or 0.
+  const auto freeLinesUntil = [&](std::initializer_list<int> expected) {
+    while (next()) {
+      const int header = HeaderSection(line, kHeaders);
+      if (header == 0) continue;
+      return std::find(expected.begin(), expected.end(), header) != expected.end() ? header : 0;
+    }
+    return 0;
+  };
+  if (!next() || HeaderSection(line, kHeaders) != kMemory) return false;
+  if (freeLinesUntil({kCall}) == 0 || freeLinesUntil({kVfo}) == 0 || freeLinesUntil({kDtmf}) == 0 ||
+      freeLinesUntil({kRadioMenu}) == 0)
+    return false;
+  if (!skipItems(kItemsAfterHeader[kRadioMenu])) return false;
+  // Programmable VFO ranges and narrow flags never read like a header.
+  if (freeLinesUntil({kPacketMenu}) == 0) return false;
+  if (!skipItems(kItemsAfterHeader[kPacketMenu])) return false;
+  if (!next() || HeaderSection(line, kHeaders) != kSstvMenu) return false;
+  if (!skipItems(kItemsAfterHeader[kSstvMenu])) return false;
+  if (!next()) return true;
+  if (HeaderSection(line, kHeaders) != kAerolinkMenu) return false;
+  return skipItems(kItemsAfterHeader[kAerolinkMenu]) && !next();
+}
+
 // Band index of a record whose first character is the band number "1".."9"; -1 otherwise.
 int BandFromFirstCharacter(std::string_view line) {
   return !line.empty() && line[0] >= '1' && line[0] <= '9' ? line[0] - '1' : -1;
@@ -76,46 +130,50 @@ std::string WriteConfigFile(const RadioImage& image, std::string_view comment) {
 
 void ReadConfigFile(std::string_view bytes, RadioImage& image, std::string& comment) {
   const bool europe = MarketCode(image) == kMarketEurope;
-  ReadSections(bytes, kHeaders, comment, [&](int section, int& counter, const std::string& line) {
-    switch (section) {
-      case kMemory:
-        if (const int index = MemoryIndexFromName(FieldOf(line, 0)))
-          image.SetMemoryRecord(index, line);
-        break;
-      case kCall:
-        if (!line.empty()) image.SetCallRecord(line[0] == '0' ? 0 : 1, line);
-        break;
-      case kVfo:
-        if (const int band = BandFromFirstCharacter(line); band >= 0)
-          image.SetVfoRecord(band, line);
-        break;
-      case kDtmf:
-        if (const int index = DtmfIndexFromNumber(FieldOf(line, 0)); index >= 0)
-          image.SetDtmfRecord(index, line);
-        break;
-      case kRadioMenu:
-        if (counter < RadioImage::MenuItemCount(MenuTable::Radio)) {
-          image.SetRadioMenuItem(counter++, line);
-        } else if (line.size() > 4) {
-          // After the 46 items: programmable VFO ranges, then Europe's nine narrow flags.
-          if (const int band = BandFromFirstCharacter(line); band >= 0)
-            image.SetProgrammableVfoRecord(band, line);
-        } else if (europe && counter < 46 + kBandCount) {
-          image.SetNarrowFlag(counter - 46, line);
-          ++counter;
+  const std::vector<int>* fixedItems = HasWriterShape(bytes) ? &kItemsAfterHeader : nullptr;
+  ReadSections(
+      bytes, kHeaders, comment,
+      [&](int section, int& counter, const std::string& line) {
+        switch (section) {
+          case kMemory:
+            if (const int index = MemoryIndexFromName(FieldOf(line, 0)))
+              image.SetMemoryRecord(index, line);
+            break;
+          case kCall:
+            if (!line.empty()) image.SetCallRecord(line[0] == '0' ? 0 : 1, line);
+            break;
+          case kVfo:
+            if (const int band = BandFromFirstCharacter(line); band >= 0)
+              image.SetVfoRecord(band, line);
+            break;
+          case kDtmf:
+            if (const int index = DtmfIndexFromNumber(FieldOf(line, 0)); index >= 0)
+              image.SetDtmfRecord(index, line);
+            break;
+          case kRadioMenu:
+            if (counter < RadioImage::MenuItemCount(MenuTable::Radio)) {
+              image.SetRadioMenuItem(counter++, line);
+            } else if (line.size() > 4) {
+              // After the 46 items: programmable VFO ranges, then Europe's nine narrow flags.
+              if (const int band = BandFromFirstCharacter(line); band >= 0)
+                image.SetProgrammableVfoRecord(band, line);
+            } else if (europe && counter < 46 + kBandCount) {
+              image.SetNarrowFlag(counter - 46, line);
+              ++counter;
+            }
+            break;
+          case kPacketMenu:
+            image.SetPacketMenuItem(counter++, line);
+            break;
+          case kSstvMenu:
+            image.SetSstvMenuItem(counter++, line);
+            break;
+          case kAerolinkMenu:
+            image.SetAerolinkMenuItem(counter++, line);
+            break;
         }
-        break;
-      case kPacketMenu:
-        image.SetPacketMenuItem(counter++, line);
-        break;
-      case kSstvMenu:
-        image.SetSstvMenuItem(counter++, line);
-        break;
-      case kAerolinkMenu:
-        image.SetAerolinkMenuItem(counter++, line);
-        break;
-    }
-  });
+      },
+      fixedItems);
 }
 
 }  // namespace orb

@@ -1,42 +1,34 @@
 #include "file/FileIo.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include "file/SafeFile.h"
 
 namespace orb {
+namespace {
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
 
 bool LoadFileBytes(const QString& path, std::string& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
-  bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-  return true;
+  return ReadWholeFile(LocalPath(path), kMaxDocumentFileSize, bytes).ok;
 }
 
 bool SaveFileBytes(const QString& path, const std::string& bytes, QString* error,
                    bool* couldNotOpen) {
-  QSaveFile file(path);
-  if (couldNotOpen) *couldNotOpen = false;
-  auto fail = [&](const QString& why) {
-    if (error) *error = why;
-    file.cancelWriting();
-    return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (couldNotOpen) *couldNotOpen = true;
-    return fail(file.errorString());
-  }
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) return fail(file.errorString());
-  // QSaveFile::commit() can report success after a failed buffered write (disk full): flush
-  // first and look at the error ourselves.
-  if (!file.flush() || file.error() != QFileDevice::NoError) return fail(file.errorString());
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  const FileResult result = SaveWholeFile(LocalPath(path), bytes);
+  if (couldNotOpen) *couldNotOpen = result.couldNotOpen;
+  if (error) *error = QString::fromLocal8Bit(result.error.c_str());
+  return result.ok;
+}
+
+bool CanSaveTo(const QString& path, QString* error) {
+  const FileResult result = CheckSaveTarget(LocalPath(path));
+  if (error) *error = QString::fromLocal8Bit(result.error.c_str());
+  return result.ok;
 }
 
 }  // namespace orb

@@ -1,43 +1,52 @@
 #include "file/TextLines.h"
 
-#include "image/RecordFormats.h"
+#include <algorithm>
 
 namespace orb {
 
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = next;
-  }
-  return lines;
+bool LineCursor::Next(std::string_view& line) {
+  if (start_ >= bytes_.size()) return false;
+  std::size_t end = bytes_.find('\n', start_);
+  const std::size_t next = end == std::string_view::npos ? bytes_.size() : end + 1;
+  if (end == std::string_view::npos) end = bytes_.size();
+  line = bytes_.substr(start_, end - start_);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  start_ = next;
+  return true;
+}
+
+int HeaderSection(std::string_view line, const std::vector<SectionHeader>& headers) {
+  for (const auto& [text, number] : headers)
+    if (line == text) return number;
+  return 0;
 }
 
 void ReadSections(
     std::string_view bytes, const std::vector<SectionHeader>& headers, std::string& comment,
-    const std::function<void(int section, int& counter, const std::string& line)>& handle) {
-  const std::vector<std::string_view> lines = SplitLines(bytes);
-  if (lines.size() > 1) comment.assign(lines[1]);
+    const std::function<void(int section, int& counter, const std::string& line)>& handle,
+    const std::vector<int>* fixedItems) {
+  LineCursor lines(bytes);
+  std::string_view raw;
+  if (!lines.Next(raw)) return;  // line 1: skipped
+  if (!lines.Next(raw)) return;
+  comment.assign(raw);
   int section = 0;
   int counter = 0;
-  for (std::size_t n = 2; n < lines.size(); ++n) {
-    const std::string line = FromTabForm(lines[n]);
-    bool isHeader = false;
-    for (const auto& [text, number] : headers) {
-      if (line == text) {
-        section = number;
+  std::string line;  // one buffer for every line
+  while (lines.Next(raw)) {
+    line.assign(raw);
+    std::replace(line.begin(), line.end(), '\t', ',');
+    const bool fixedItem = fixedItems && section > 0 &&
+                           static_cast<std::size_t>(section) < fixedItems->size() &&
+                           counter < (*fixedItems)[static_cast<std::size_t>(section)];
+    if (!fixedItem) {
+      if (const int header = HeaderSection(line, headers)) {
+        section = header;
         counter = 0;
-        isHeader = true;
-        break;
+        continue;
       }
     }
-    if (!isHeader && section != 0) handle(section, counter, line);
+    if (section != 0) handle(section, counter, line);
   }
 }
 

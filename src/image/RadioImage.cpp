@@ -59,7 +59,8 @@ constexpr std::size_t Offset(const std::array<std::size_t, N>& w, int n) {
 // Copies text into a slot of `width` bytes, cut to width - 1 and NUL-filled behind it.
 void StoreText(char* slot, std::size_t width, std::string_view text) {
   const std::size_t n = std::min(text.size(), width - 1);
-  std::memcpy(slot, text.data(), n);
+  // An empty view may have no data pointer at all, which memcpy must never be given.
+  if (n > 0) std::memcpy(slot, text.data(), n);
   std::memset(slot + n, 0, width - n);
 }
 

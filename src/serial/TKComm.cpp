@@ -317,10 +317,19 @@ void TKComm::TakeArrivedBytes() {
   if (!port_ || port_->bytesAvailable() <= 0) return;
   const QByteArray bytes = port_->readAll();
   if (bytes.isEmpty()) return;
-  rxQueue_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  if (eventType_ == TEventType::RxEvent || bytes.contains(static_cast<char>(eventChar_ & 0xFF))) {
-    eventPending_ = true;
+  const char eventByte = static_cast<char>(eventChar_ & 0xFF);
+  // The queue holds InBuffSize bytes, as the driver's did: a sender that goes on without being
+  // read (a line that never ends) loses what does not fit instead of filling the memory. An
+  // event character always gets in, with room for as many again, so that a line still ends.
+  const std::size_t limit = std::max<std::size_t>(inBuffSize_, 1);
+  const auto size = static_cast<std::size_t>(bytes.size());
+  const std::size_t fits = rxQueue_.size() < limit ? std::min(size, limit - rxQueue_.size()) : 0;
+  rxQueue_.append(bytes.constData(), fits);
+  if (eventType_ == TEventType::CharEvent) {
+    for (std::size_t i = fits; i < size && rxQueue_.size() < 2 * limit; ++i)
+      if (bytes[static_cast<qsizetype>(i)] == eventByte) rxQueue_.push_back(eventByte);
   }
+  if (eventType_ == TEventType::RxEvent || bytes.contains(eventByte)) eventPending_ = true;
 }
 
 // The handler is called from the event loop, never from inside the port's own readyRead: there

@@ -3,11 +3,12 @@
 //
 // Received bytes are moved into the component's own receive queue as they arrive; OnCommEvent
 // is emitted when the event character has arrived (CharEvent) or when at least RxThreshold
-// bytes wait (RxEvent). Reads take from that queue and wait for missing bytes with a deadline
-// of 100 ms a byte; writes wait until the bytes have gone to the driver. Failures are thrown
-// as ECommError. The first error of the device itself (unplugged adapter, vanished
-// pseudo-terminal) closes the port and is reported once through CommError; later reads and
-// writes then throw "Have not started communications".
+// bytes wait (RxEvent). The queue holds InBuffSize bytes: what does not fit is lost, as in the
+// driver's queue, but an event character still gets in. Reads take from that queue and wait
+// for missing bytes with a deadline of 100 ms a byte; writes wait until the bytes have gone to
+// the driver. Failures are thrown as ECommError. The first error of the device itself (unplugged
+// adapter, vanished pseudo-terminal) closes the port and is reported once through CommError; later
+// reads and writes then throw "Have not started communications".
 //
 // OnCommEvent is emitted from the event loop of the GUI thread. Its slots may read, write and
 // close the port, but must catch ECommError themselves (an exception must not cross Qt's signal

@@ -10,7 +10,7 @@ namespace orb {
 namespace {
 
 std::string Frequency(long hz) {
-  char text[16];
+  char text[24];  // room for any long, so no build warns of a cut
   std::snprintf(text, sizeof text, "%011ld", hz);
   return text;
 }

@@ -171,9 +171,22 @@ std::string AnswerPayload(std::string_view answer, std::size_t head) {
   std::size_t kept = 0;
   for (char c : answer) {
     if (c == '\r') continue;
-    if (kept++ >= head) payload.push_back(c);
+    if (kept++ < head) continue;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) payload.push_back(c);
   }
   return payload;
+}
+
+bool AnswerFitsCommand(std::string_view answer, std::string_view command, std::size_t head) {
+  std::size_t length = 0;
+  std::size_t matched = 0;
+  for (char c : answer) {
+    if (c == '\r') continue;
+    if (length < command.size() && matched == length && c == command[length]) ++matched;
+    ++length;
+  }
+  return length <= head || matched == command.size();
 }
 
 int NarrowSide(int band) {

@@ -56,8 +56,14 @@ const std::vector<MenuCommand>& MenuCommands(char marketCode);
 int FirstAerolinkCommand(char marketCode);
 
 // The payload of an answer: carriage returns dropped, then the first `head` characters. An
-// answer no longer than the head gives an empty payload.
+// answer no longer than the head gives an empty payload. Control bytes (below 32, and 127) in
+// the payload are line noise, never data, and are dropped too.
 std::string AnswerPayload(std::string_view answer, std::size_t head);
+
+// Whether an answer may be stored for `command`: an answer no longer than its head ("N", an
+// error mark, an empty line) carries no data and always may; a longer one must begin with the
+// command, as the radio repeats it. Anything else is noise on the line.
+bool AnswerFitsCommand(std::string_view answer, std::string_view command, std::size_t head);
 
 // Head lengths of the channel reads.
 inline constexpr std::size_t kMemoryReadHead = 7;       // "MR 0,0,"

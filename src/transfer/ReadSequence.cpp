@@ -24,11 +24,14 @@ TransferAction ReadSequence::Start() {
   counter_ = 0;
   item_ = 0;
   heldDualBand_.clear();
+  resent_ = false;
   return Send(Step::Connect, "TC 1");
 }
 
 TransferAction ReadSequence::Send(Step step, std::string command, int delayMs) {
   step_ = step;
+  lastCommand_ = command;
+  lastDelayMs_ = delayMs;
   return TransferAction::SendCommand(std::move(command), delayMs, position_, total_);
 }
 
@@ -37,9 +40,10 @@ TransferAction ReadSequence::Finish() {
   return TransferAction::Finished(position_, total_);
 }
 
-TransferAction ReadSequence::Fail() {
+TransferAction ReadSequence::Fail(const char* message) {
   step_ = Step::Failed;
-  return TransferAction::Failed(kInvalidRadioMessage, position_, total_);
+  failMessage_ = message;
+  return TransferAction::Failed(failMessage_, position_, total_);
 }
 
 void ReadSequence::Advance(int by) {
@@ -48,11 +52,24 @@ void ReadSequence::Advance(int by) {
 
 TransferAction ReadSequence::OnAnswer(std::string_view answer) {
   if (step_ == Step::Done || step_ == Step::Idle) return Finish();
-  if (step_ == Step::Failed) return Fail();
+  if (step_ == Step::Failed) return Fail(failMessage_);
   answer = answer.substr(0, kMaxAnswerLength);
   market_ = MarketCode(image_);
   wide_ = IsWideBand(image_);
   const auto payload = [answer](std::size_t head) { return AnswerPayload(answer, head); };
+
+  // An answer that carries data must repeat its command; anything else is noise on the line. It
+  // is not stored and the command goes out once more; noise again ends the read as a radio that
+  // stopped answering would. Answers that are only awaited, or compared whole, are taken as they
+  // come.
+  if (const std::size_t head = StoredHead(); head != std::string::npos) {
+    if (!AnswerFitsCommand(answer, lastCommand_, head)) {
+      if (resent_) return Fail(kTimeoutMessage);
+      resent_ = true;
+      return TransferAction::SendCommand(lastCommand_, lastDelayMs_, position_, total_);
+    }
+    resent_ = false;
+  }
 
   switch (step_) {
     case Step::Connect:
@@ -208,6 +225,45 @@ TransferAction ReadSequence::OnAnswer(std::string_view answer) {
       break;
   }
   return Finish();
+}
+
+std::size_t ReadSequence::StoredHead() const {
+  switch (step_) {
+    case Step::Type:
+    case Step::Voice:
+      return 4;
+    case Step::Limits:
+    case Step::DualBand:
+      return 3;
+    case Step::MemoryReceive:
+      return kMemoryReadHead;
+    case Step::MemoryTransmit:
+      return IsEdge(counter_) ? kEdgeTransmitHead : kMemoryTransmitHead;
+    case Step::MemoryName:
+      return IsEdge(counter_) ? kEdgeNameHead : kMemoryNameHead;
+    case Step::CallReceive:
+    case Step::CallTransmit:
+      return kCallHead;
+    case Step::Vfo:
+      return kVfoHead;
+    case Step::Power:
+      return kPowerHead;
+    case Step::ProgrammableVfo:
+      return kProgrammableVfoHead;
+    case Step::Narrow:
+      // Only "NAR" reads a flag; "VMC", "BC" and "RBN" are settings sent to the radio.
+      return narrow_[item_].band >= 0 ? kNarrowHead : std::string::npos;
+    case Step::Dtmf:
+      return kDtmfHead;
+    case Step::DtmfName:
+      return kDtmfNameHead;
+    case Step::BandSelect:
+      return kBandSelectHead;
+    case Step::Menu:
+      return std::char_traits<char>::length((*menu_)[item_].write);
+    default:
+      return std::string::npos;
+  }
 }
 
 void ReadSequence::PrepareImage() {

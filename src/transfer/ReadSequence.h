@@ -13,6 +13,10 @@
 //   menu       (All, Menu) BC, radio items 3..45, packet, SSTV, Aerolink (U.S.A./Canada)
 //   closing    DL <held value>
 // The image is not restored when a read ends early.
+//
+// An answer that carries data but does not begin with the command it answers is noise on the
+// line: it is not stored and the command is sent once more; a second one in a row ends the read
+// as if the radio had stopped answering. The order of commands is otherwise never changed.
 
 #include <string>
 #include <string_view>
@@ -83,7 +87,9 @@ class ReadSequence {
 
   TransferAction Send(Step step, std::string command, int delayMs = 0);
   TransferAction Finish();
-  TransferAction Fail();
+  TransferAction Fail(const char* message = kInvalidRadioMessage);
+  // The head length of the current step's answer when that answer is stored, else npos.
+  std::size_t StoredHead() const;
 
   void PrepareImage();
   TransferAction StartChannels();
@@ -109,6 +115,11 @@ class ReadSequence {
   bool beaconRetried_ = false;
   int position_ = 0;
   int total_ = 0;
+
+  std::string lastCommand_;  // the command the next answer answers
+  int lastDelayMs_ = 0;
+  bool resent_ = false;  // lastCommand_ was sent again after a noisy answer
+  const char* failMessage_ = kInvalidRadioMessage;
 
   int counter_ = 0;  // memory index, call channel, band or DTMF memory of the current step
   std::string receive_;

@@ -27,7 +27,7 @@ struct TransferAction {
   enum class Kind {
     Send,    // send `command` (after `delayMs` when not 0) and wait for its answer
     Finish,  // the transfer is complete
-    Fail,    // the radio is not the right one; show `message`
+    Fail,    // the radio is not the right one, or its answers make no sense; show `message`
   };
   Kind kind = Kind::Send;
   std::string command;  // without its carriage return
@@ -40,6 +40,9 @@ struct TransferAction {
   static TransferAction SendCommand(std::string command, int delayMs, int position, int total);
   static TransferAction Finished(int position, int total);
   static TransferAction Failed(std::string message, int position, int total);
+
+  // A Fail that counts as the radio not answering ("Communication timeout error.").
+  bool IsTimeout() const { return kind == Kind::Fail && message == kTimeoutMessage; }
 };
 
 inline TransferAction TransferAction::SendCommand(std::string command, int delayMs, int position,

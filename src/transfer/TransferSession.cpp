@@ -95,7 +95,8 @@ void TransferSession::Perform(const TransferAction& action) {
       emit Finished();
       return;
     case TransferAction::Kind::Fail:
-      Fail(Failure::WrongRadio, QString::fromStdString(action.message));
+      Fail(action.IsTimeout() ? Failure::Timeout : Failure::WrongRadio,
+           QString::fromStdString(action.message));
       return;
   }
 }

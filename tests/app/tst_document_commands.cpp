@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "image/MarketType.h"
 #include "support/MainFormHarness.h"
+#include "support/SpecialFiles.h"
 #include "ui/main/TStringGrid.h"
 
 using namespace orb;
@@ -460,16 +463,55 @@ class DocumentCommandsTest : public QObject {
     setrlimit(RLIMIT_FSIZE, &old);
 
     QVERIFY(!saved);
-    QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File write error."});
+    // The system's own reason follows the message.
+    QCOMPARE(h.messages.Texts(),
+             std::vector<std::string>{"File write error.\n" +
+                                      QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString()});
     QVERIFY(h.messages.shown[0].icon == MessageIcon::Error);
     QCOMPARE(ReadBytes(path), original);
     QVERIFY(form.Doc().Modified());
-    QCOMPARE(QDir(files_.path()).entryList({QStringLiteral("full*")}, QDir::Files),
+    QCOMPARE(QDir(files_.path()).entryList({QStringLiteral("*full*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("full.480")});
 
     QVERIFY(form.FileSave());
     QCOMPARE(ReadBytes(path), WriteConfigFile(form.Doc().Image(), "changed"));
     QVERIFY(!form.Doc().Modified());
+  }
+
+  void saveNeverReplacesAPipeOrADevice() {
+    const QString pipe = File("pipe.480");
+    const QString device = File("device.480");
+    QVERIFY(MakePipe(pipe));
+    QVERIFY(MakeDevice(device));
+    for (const QString& target : {pipe, device}) {
+      MainFormHarness h;
+      TMainForm& form = h.Start();
+      TypeComment(form, QStringLiteral("changed"));
+      h.dialogs.saveAnswers << target;
+      QVERIFY(!form.FileSaveAs());
+      QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
+      QCOMPARE(form.Doc().Name(), std::string("Untitled"));
+      QVERIFY(form.Doc().Modified());
+    }
+    QCOMPARE(KindOf(pipe), unsigned{S_IFIFO});
+    QCOMPARE(KindOf(device), unsigned{S_IFCHR});
+  }
+
+  void openRefusesPipesAndFilesLargerThanAnyDocument() {
+    const QString pipe = File("waiting.480");
+    QVERIFY(MakePipe(pipe));
+    const QString huge = File("huge.480");
+    std::string bytes = DocumentFile(kUsaType, {kChannel5});
+    bytes.resize(4 * 1024 * 1024 + 1, '\n');
+    WriteBytes(huge, bytes);
+    for (const QString& path : {pipe, huge}) {
+      MainFormHarness h;
+      TMainForm& form = h.Start();
+      h.dialogs.openAnswers << path;
+      QVERIFY(!form.FileOpen());  // a pipe without a writer must not hold the window
+      QCOMPARE(h.messages.Texts(), std::vector<std::string>{"File Open error."});
+      QCOMPARE(form.Doc().Name(), std::string("Untitled"));
+    }
   }
 
   void saveAsIntoAFolderThatIsNotThereIsAnOpenError() {

@@ -6,11 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include "file/ConfigFile.h"
 #include "file/FileIo.h"
 #include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
 #include "image/RadioImage.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -160,6 +164,60 @@ class CliDocumentTest : public QObject {
     if (!out.isEmpty()) QVERIFY(!QFile::exists(out));
   }
 
+  void savingNeverReplacesAPipeOrADevice() {
+    const QString pipe = Path("pipe.480");
+    const QString device = Path("device.480");
+    QVERIFY(orb::test::MakePipe(pipe));
+    QVERIFY(orb::test::MakeDevice(device));
+    for (const QString& target : {pipe, device}) {
+      const Result r = Run({"new", "--market", "us", "-o", target});
+      QCOMPARE(r.exitCode, 1);
+      QVERIFY2(r.err.contains("File Open error."), qPrintable(r.err));
+    }
+    QCOMPARE(orb::test::KindOf(pipe), unsigned{S_IFIFO});
+    QCOMPARE(orb::test::KindOf(device), unsigned{S_IFCHR});
+  }
+
+  void savingThroughALinkKeepsTheLinkAndThePermissions() {
+    const QString real = Path("real.480");
+    const QString link = Path("link.480");
+    {
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("old");
+    }
+    QVERIFY(QFile::link(QStringLiteral("real.480"), link));
+    // Read-only for everybody: only root may save over it, and it stays read-only.
+    QVERIFY(::chmod(QFile::encodeName(real).constData(), 0444) == 0);
+    const Result r = Run({"new", "--market", "us", "-o", link});
+    if (::geteuid() != 0) {
+      QCOMPARE(r.exitCode, 1);
+      QVERIFY2(r.err.contains("File Open error."), qPrintable(r.err));
+      QCOMPARE(Bytes(real), std::string("old"));
+      return;
+    }
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(real).absoluteFilePath());
+    QVERIFY(Bytes(real).rfind("COMMENT\r\n", 0) == 0);
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(real).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t{0444});
+  }
+
+  void importRefusesAFileLargerThanAnyDocument() {
+    const QString in = Path("huge.q4");
+    {
+      QFile file(in);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Q4\r\nhandheld\r\nMEMORY\r\n");
+      file.write(QByteArray(4 * 1024 * 1024, '\n'));
+    }
+    const Result r = Run({"import", in, "--market", "us", "-o", Path("huge.480")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("File Open error."), qPrintable(r.err));
+    QVERIFY(!QFile::exists(Path("huge.480")));
+  }
+
   void sortWritesTheSortedDocument() {
     orb::RadioImage image = orb::FactoryDocument("1,1,03,,,");
     image.SetMemoryRecord(7, "007,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Zed");
@@ -271,6 +329,8 @@ class CliDocumentTest : public QObject {
     QProcess::execute("umount", {mountPoint});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("File write error."), qPrintable(r.err));
+    // The system's reason, not "Unknown error".
+    QVERIFY2(r.err.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(r.err));
     QCOMPARE(left, std::string("old document"));
   }
 };

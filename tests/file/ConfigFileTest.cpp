@@ -1,6 +1,7 @@
 #include "file/ConfigFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
@@ -10,6 +11,13 @@ namespace {
 
 RadioImage Factory(const char* type) {
   return FactoryDocument(type);
+}
+
+// The most memory the process has held so far.
+long PeakMemoryKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -96,6 +104,71 @@ TEST(ConfigFile, RoundTripReproducesEverySlotAndItem) {
     EXPECT_EQ(read, image) << type;
     EXPECT_EQ(read.GetRecordField(RecordKind::Memory, 7, 17), "N7,x");
   }
+}
+
+// ---- Texts that read like section headers ---------------------------------------------------
+
+const char* const kHeaderTexts[] = {"MEMORY DATA", "CALL DATA",  "VFO DATA",
+                                    "DTMF DATA",   "RADIO MENU", "POSIRAY MENU",
+                                    "APRS MENU",   "SSTV MENU",  "AEROLINK MENU"};
+
+TEST(ConfigFile, AMenuTextThatReadsLikeAHeaderSurvivesSaveAndReopenInEveryMenu) {
+  int tried = 0;
+  for (const char* type : {"1,2,0F,1,,1", "1,3,07,,,", "1,0,01,,,", "1,1,03,,,"}) {
+    for (MenuTable table :
+         {MenuTable::Radio, MenuTable::Packet, MenuTable::Sstv, MenuTable::Aerolink}) {
+      // The Aerolink items are only in a U.S.A./Canada file.
+      if (table == MenuTable::Aerolink && type[2] != '2') continue;
+      for (int n = 0; n < RadioImage::MenuItemCount(table); ++n) {
+        for (std::string_view header : kHeaderTexts) {
+          if (header.size() >= RadioImage::MenuItemWidth(table, n)) continue;
+          RadioImage image = Factory(type);
+          image.SetMenuItem(table, n, header);
+          RadioImage read = Factory(type);
+          std::string comment;
+          ReadConfigFile(WriteConfigFile(image, "c"), read, comment);
+          EXPECT_EQ(read, image) << type << " table " << static_cast<int>(table) << " item " << n
+                                 << " holding " << header;
+          ++tried;
+        }
+      }
+    }
+  }
+  EXPECT_GT(tried, 500);  // every menu has items wide enough for some header
+}
+
+TEST(ConfigFile, AHandWrittenTextLongerThanItsItemIsCutOnceAndThenKept) {
+  // The U.S.A./Canada factory file with SSTV item 2 edited to a text one too long for it.
+  const RadioImage factory = Factory("1,2,0F,1,,1");
+  std::string file = WriteConfigFile(factory, "");
+  const std::size_t sstv = file.find("SSTV MENU\r\n");
+  ASSERT_NE(sstv, std::string::npos);
+  std::size_t item2 = sstv;
+  for (int line = 0; line < 3; ++line) item2 = file.find("\r\n", item2) + 2;
+  file.replace(item2, file.find("\r\n", item2) - item2, "APRS MENU!");
+
+  RadioImage opened = factory;
+  std::string comment;
+  ReadConfigFile(file, opened, comment);
+  EXPECT_EQ(opened.GetSstvMenuItem(2), "APRS MENU");
+  RadioImage reopened = factory;
+  ReadConfigFile(WriteConfigFile(opened, ""), reopened, comment);
+  EXPECT_EQ(reopened, opened);
+}
+
+TEST(ConfigFileReader, FilesNotShapedAsTheWriterMakesThemSwitchSectionAtEveryHeader) {
+  // A radio menu cut short by hand: the packet header still starts the packet items.
+  RadioImage image = Factory("1,1,03,,,");
+  RadioImage expected = image;
+  std::string comment;
+  ReadConfigFile(Lines({"COMMENT", "", "MEMORY DATA", "CALL DATA", "VFO DATA", "DTMF DATA",
+                        "RADIO MENU", "1", "2", "APRS MENU", "N0CALL", "SSTV MENU", "X"}),
+                 image, comment);
+  expected.SetRadioMenuItem(0, "1");
+  expected.SetRadioMenuItem(1, "2");
+  expected.SetPacketMenuItem(0, "N0CALL");
+  expected.SetSstvMenuItem(0, "X");
+  EXPECT_EQ(image, expected);
 }
 
 TEST(ConfigFileReader, OnlyCommentAndMemoryHeaderGivesTheFactoryDocument) {
@@ -187,6 +260,19 @@ TEST(ConfigFileReader, MalformedLinesNeverReachAnotherSlot) {
   EXPECT_EQ(image.GetDtmfRecord(1).size(), 29u);
   EXPECT_EQ(image.GetRadioMenuItem(0), "n");
   EXPECT_EQ(image.GetMemoryRecord(4), "");
+}
+
+TEST(ConfigFileReader, AFileOfNothingButLineFeedsIsReadLineByLine) {
+  RadioImage image = Factory("1,1,03,,,");
+  const RadioImage factory = image;
+  std::string comment = "old";
+  const std::string lineFeeds(64 * 1024 * 1024, '\n');
+  const long before = PeakMemoryKiB();
+  ReadConfigFile(lineFeeds, image, comment);
+  // A copy or a view per line would need more than a gigabyte here.
+  EXPECT_LT(PeakMemoryKiB() - before, 128 * 1024);
+  EXPECT_EQ(comment, "");
+  EXPECT_EQ(image, factory);
 }
 
 TEST(ConfigFileReader, EmptyOrBinaryInputDoesNoHarm) {

@@ -56,6 +56,17 @@ TEST(RadioImage, SettersCutTextsToTheSlotAndIgnoreBadIndexes) {
   EXPECT_EQ(image.GetMemoryRecord(1), "");
 }
 
+TEST(RadioImage, AnEmptyViewWithoutDataEmptiesTheSlot) {
+  // A default view has no data pointer at all; the sanitized build checks it is never copied.
+  RadioImage image;
+  image.SetMemoryRecord(1, "001,00145000000");
+  image.SetRadioMenuItem(10, "HELLO");
+  image.SetMemoryRecord(1, std::string_view());
+  image.SetRadioMenuItem(10, std::string_view());
+  EXPECT_EQ(image.GetMemoryRecord(1), "");
+  EXPECT_EQ(image.GetRadioMenuItem(10), "");
+}
+
 TEST(RadioImage, MenuItemsHaveTheirWidthsAndStayApart) {
   RadioImage image;
   struct Case {

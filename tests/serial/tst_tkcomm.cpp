@@ -127,6 +127,7 @@ class TestTKComm : public QObject {
   void readWaitsForBytesThenTimesOut();
   void charEventOnlyWhenCarriageReturnArrives();
   void rxEventOnlyAtThreshold();
+  void endlessLineCannotGrowTheReceiveQueue();
   void eventsAreNeverNestedInsideTheHandler();
   void closingStopsEvents();
   void openAppliesLineSettings();
@@ -324,6 +325,33 @@ void TestTKComm::charEventOnlyWhenCarriageReturnArrives() {
   pty.Send("A\rB\n");
   QTRY_COMPARE(events.count(), 2);
   QCOMPARE(events.at(1).at(0).toInt(), 4);
+}
+
+void TestTKComm::endlessLineCannotGrowTheReceiveQueue() {
+  PseudoTerminal pty;
+  QVERIFY(pty.Ok());
+  TKComm comm(noSettings_);
+  ConfigureForRadio(comm, pty.Path());  // a queue of 1024 bytes
+  comm.OpenCommport();
+  QSignalSpy events(&comm, &TKComm::OnCommEvent);
+
+  // A radio gone mad sends far more than the queue holds, without a carriage return.
+  const QByteArray block(1000, 'x');
+  for (int i = 0; i < 64; ++i) {
+    pty.Send(block);
+    QTest::qWait(1);
+  }
+  QTRY_COMPARE(comm.CountInBuff(), 1024);
+  QTest::qWait(50);
+  QCOMPARE(comm.CountInBuff(), 1024);
+  QCOMPARE(events.count(), 0);
+  // The line still ends: the carriage return gets in behind the first 1024 bytes.
+  pty.Send("yyy\r");
+  QTRY_COMPARE(events.count(), 1);
+  QCOMPARE(events.at(0).at(0).toInt(), 1025);
+  const std::string queued = comm.ReadStringData(1025);
+  QCOMPARE(queued.substr(0, 1024), std::string(1024, 'x'));
+  QCOMPARE(queued.back(), '\r');
 }
 
 void TestTKComm::rxEventOnlyAtThreshold() {

@@ -124,6 +124,10 @@ class RadioSimCliTest : public QObject {
     QTest::newRow("silent radio") << QStringList{"--mute-after", "20"}
                                   << QStringList{"read", "--port", "PORT", "-o", out} << 3
                                   << "Communication timeout error.";
+    // Noise from the ninth answer on: the read asks once more, then gives up, saving nothing.
+    QTest::newRow("noisy radio") << QStringList{"--full", "--garbage-after", "8"}
+                                 << QStringList{"read", "--port", "PORT", "-o", out} << 3
+                                 << "Communication timeout error.";
     QTest::newRow("another model")
         << QStringList{"--id", "XR-Q999"} << QStringList{"read", "--port", "PORT", "-o", out} << 4
         << "The radio is invalid.\nPlease check and try again.";
@@ -140,6 +144,17 @@ class RadioSimCliTest : public QObject {
     QTest::newRow("bad speed") << QStringList{} << QStringList{"read", "--port", "PORT", "--speed",
                                                                "4800", "-o",     out}
                                << 2 << "--speed";
+  }
+
+  void anOutputThatCannotBeWrittenStopsTheReadBeforeItsFirstCommand() {
+    const QString log = dir_.filePath("commands.log");
+    Simulator radio({"--full", "--log", log});
+    QVERIFY(!radio.Port().isEmpty());
+    const Run run = Cli({"read", "--port", radio.Port(), "--market", "us", "-o",
+                         dir_.filePath("no/such/folder/a.480")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("File Open error."), qPrintable(run.err));
+    QCOMPARE(FileBytes(log), QByteArray());
   }
 
   void faultsEndWithTheirExitCodeAndMessage() {

@@ -31,8 +31,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PayloadCase{"ShorterThanHead", "N", 7, ""},
                       PayloadCase{"NoHead", "N\r", 0, "N"},
                       PayloadCase{"OnlyTheHead", "MR 0,0,", 7, ""}, PayloadCase{"Empty", "", 3, ""},
-                      PayloadCase{"ReturnsInside", "\rDL\r 1\r", 3, "1"}),
+                      PayloadCase{"ReturnsInside", "\rDL\r 1\r", 3, "1"},
+                      // Control bytes are noise: dropped from the payload, never stored.
+                      PayloadCase{"ControlBytes", "MES A\x01\tB\x7F\x1F", 4, "AB"},
+                      PayloadCase{"EightBitText", "MNA 0,L0,\x82\xA0", 9, "\x82\xA0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnswerFitsCommand, ADataAnswerMustRepeatItsCommand) {
+  struct Case {
+    const char* answer;
+    const char* command;
+    std::size_t head;
+    bool fits;
+  };
+  for (const Case& c : {
+           Case{"MR 0,0,005,00145000000,3", "MR 0,0,005", 7, true},
+           Case{"MR 0,0,005,00145000000,3\r", "MR 0,0,005", 7, true},
+           Case{"MR 0,0,0x5,00145000000,3", "MR 0,0,005", 7, false},  // noise in the channel
+           Case{"MR 0,0,00", "MR 0,0,005", 7, false},
+           Case{"XR 0,0,005,1", "MR 0,0,005", 7, false},
+           Case{"MUTE 1", "MUTE", 5, true},
+           Case{"MUTX 1", "MUTE", 5, false},
+           Case{"VR 2,00144000000", "VR 2", 3, true},
+           Case{"VR 9,00144000000", "VR 2", 3, false},  // would land in another band
+           // No longer than the head: no data, whatever it says.
+           Case{"N", "MR 0,0,005", 7, true},
+           Case{"?", "MUTE", 5, true},
+           Case{"", "MUTE", 5, true},
+           Case{"MR 0,0,", "MR 0,0,005", 7, true},
+           Case{"\x01\x02\x03\r", "DM 03", 3, true},
+       })
+    EXPECT_EQ(AnswerFitsCommand(c.answer, c.command, c.head), c.fits) << c.answer;
+}
 
 TEST(MenuCommands, JapanReadsThePosirayItemsAndNoneOfTheAprsOnes) {
   std::vector<std::string> reads;

@@ -277,7 +277,7 @@ TEST(ReadSequence, AnotherModelStopsTheReadAfterTheImageWasPrepared) {
 
 // ---- Bad answers ---------------------------------------------------------------------------
 
-TEST(ReadSequence, GarbageAnswersEndTheReadWithoutDerailingIt) {
+TEST(ReadSequence, NoiseIsAskedForOnceMoreThenEndsTheReadAsATimeout) {
   SimulatedRadio clean({.typeString = kEuropeWideType});
   clean.Memory() = DemoDocument(kEuropeWideType);
   RadioImage cleanImage;
@@ -285,20 +285,120 @@ TEST(ReadSequence, GarbageAnswersEndTheReadWithoutDerailingIt) {
   const std::size_t fullLength = Drive(cleanRead, clean).commands.size();
 
   // Noise from some point of the read on: lines of any byte, many longer than 255 characters.
-  // Before "ID" is answered the radio counts as another model; after it, the read runs to its
-  // end and never sends more than a full read would.
+  // Before "ID" is answered the radio counts as another model. After it, the first data answer
+  // that does not repeat its command is asked for again, and a second one ends the read as a
+  // radio that stopped answering would.
   for (long from : {0L, 3L, 4L, 5L, 14L, 100L, 400L, 700L}) {
     SimulatedRadio radio({.typeString = kEuropeWideType, .garbageAfter = from});
     radio.Memory() = DemoDocument(kEuropeWideType);
     RadioImage image = SimulatedRadio({.typeString = kGeneralType}).FactoryMemory();
     ReadSequence read(image, TransferMode::All);
     const Exchange run = Drive(read, radio);
-    const bool idAnsweredFirst = from >= 5;  // TC 1, TNC, AI 0, BCN, ID
-    EXPECT_EQ(run.end.kind,
-              idAnsweredFirst ? TransferAction::Kind::Finish : TransferAction::Kind::Fail)
-        << from;
+    ASSERT_EQ(run.end.kind, TransferAction::Kind::Fail) << from;
     EXPECT_LE(run.commands.size(), fullLength) << from;
+    if (from < 5) {  // TC 1, TNC, AI 0, BCN, ID
+      EXPECT_EQ(run.end.message, kInvalidRadioMessage) << from;
+      continue;
+    }
+    EXPECT_EQ(run.end.message, kTimeoutMessage) << from;
+    EXPECT_EQ(run.end.message, "Communication timeout error.");
+    const std::size_t n = run.commands.size();
+    EXPECT_EQ(run.commands[n - 1], run.commands[n - 2]) << from;
+    // Further answers change nothing and send nothing.
+    EXPECT_EQ(read.OnAnswer("MUTE 1\r").message, kTimeoutMessage);
   }
+}
+
+// Answers the read as `radio` does, but replaces the answer to the commands numbered in
+// `noisy` (0-based) by `noise`.
+Exchange DriveWithNoise(ReadSequence& read, SimulatedRadio& radio, std::set<std::size_t> noisy,
+                        const std::string& noise) {
+  Exchange run;
+  TransferAction action = read.Start();
+  while (action.kind == TransferAction::Kind::Send && run.commands.size() < 10000) {
+    run.commands.push_back(action.command);
+    std::string answer = *radio.Answer(action.command);
+    if (noisy.count(run.commands.size() - 1)) answer = noise;
+    action = read.OnAnswer(answer + "\r");
+  }
+  run.end = action;
+  return run;
+}
+
+TEST(ReadSequence, ANoisyAnswerIsNotStoredAndItsCommandIsSentOnceMore) {
+  SimulatedRadio clean({.typeString = kUsaType});
+  clean.Memory() = DemoDocument(kUsaType);
+  RadioImage cleanImage;
+  ReadSequence cleanRead(cleanImage, TransferMode::All);
+  const Exchange expected = Drive(cleanRead, clean);
+
+  // One noisy answer each to a channel read, a channel name, a VFO read and a menu item.
+  for (const char* command : {"MR 0,0,005", "MNA 0,005", "VR 2", "MUTE", "TYD"}) {
+    const auto at = std::find(expected.commands.begin(), expected.commands.end(), command);
+    ASSERT_NE(at, expected.commands.end()) << command;
+    const auto index = static_cast<std::size_t>(at - expected.commands.begin());
+    for (const std::string& noise :
+         {std::string("MR 0,0,0x5,00145000000,3,0,0,0,0,0,09,0010,09,000600000"),
+          std::string("\x7F\x01\x8A garbage that is long enough")}) {
+      SimulatedRadio radio({.typeString = kUsaType});
+      radio.Memory() = DemoDocument(kUsaType);
+      RadioImage image;
+      ReadSequence read(image, TransferMode::All);
+      const Exchange run = DriveWithNoise(read, radio, {index}, noise);
+      ASSERT_EQ(run.end.kind, TransferAction::Kind::Finish) << command;
+      // The same commands as a clean read, with the one after the noise sent twice.
+      std::vector<std::string> commands = expected.commands;
+      commands.insert(commands.begin() + static_cast<std::ptrdiff_t>(index), command);
+      EXPECT_EQ(run.commands, commands) << command;
+      EXPECT_EQ(image, cleanImage) << command;
+    }
+  }
+}
+
+TEST(ReadSequence, ShortAnswersAndAnswersToSettingsAreNeverAskedForAgain) {
+  SimulatedRadio clean({.typeString = kEuropeType});
+  clean.Memory() = DemoDocument(kEuropeType);
+  RadioImage cleanImage;
+  ReadSequence cleanRead(cleanImage, TransferMode::All);
+  const Exchange expected = Drive(cleanRead, clean);
+  std::set<std::size_t> settings;  // commands whose answer is only awaited
+  for (std::size_t i = 0; i < expected.commands.size(); ++i) {
+    const std::string& c = expected.commands[i];
+    if (c == "REP 0" || c == "RC 0" || c == "DL 1" || c.rfind("VMC ", 0) == 0 ||
+        c.rfind("RBN ", 0) == 0 || c == "BC 0,0" || c == "BC 1,1")
+      settings.insert(i);
+  }
+  ASSERT_GT(settings.size(), 10u);
+  SimulatedRadio radio({.typeString = kEuropeType});
+  radio.Memory() = DemoDocument(kEuropeType);
+  RadioImage image;
+  ReadSequence read(image, TransferMode::All);
+  EXPECT_EQ(DriveWithNoise(read, radio, settings, "?? noise ??").commands, expected.commands);
+  EXPECT_EQ(image, cleanImage);
+
+  // A short answer ("N", an error mark) to a data read is "no data", as it always was.
+  RadioImage shortImage;
+  ReadSequence shortRead(shortImage, TransferMode::Menu);
+  SimulatedRadio plain({.typeString = kGeneralType});
+  std::set<std::size_t> everyMenuRead;
+  for (std::size_t i = 14; i < 200; ++i) everyMenuRead.insert(i);
+  const Exchange run = DriveWithNoise(shortRead, plain, everyMenuRead, "?");
+  EXPECT_EQ(run.end.kind, TransferAction::Kind::Finish);
+  EXPECT_EQ(shortImage.GetRadioMenuItem(3), "");      // MUTE
+  EXPECT_EQ(shortImage.GetRadioMenuItem(31), "926");  // RCC: the factory code for no answer
+}
+
+TEST(ReadSequence, ControlBytesInAnAnswerAreDropped) {
+  RadioImage image = SimulatedRadio({.typeString = kGeneralType}).FactoryMemory();
+  ReadSequence read(image, TransferMode::Menu);
+  read.Start();
+  for (const char* answer :
+       {"TC 1",          "TNC 0", "AI 0",   "BCN 0", "ID XR-Q480", "REP 0", "RC 0",   "VSC 0",
+        "TYD 1,1,03,,,", "VS3 1", "FL ",    "DL 1",  "DL 1",       "BCN 0", "BC 1,0", "MUTE 1",
+        "ABC 0",         "LK 0",  "BVOL 1", "BEP 2", "VOM 0",      "SSEL 0"})
+    read.OnAnswer(answer);
+  read.OnAnswer("MES HI\x01\tTHERE\x7F\r");
+  EXPECT_EQ(image.GetRadioMenuItem(10), "HITHERE");
 }
 
 TEST(ReadSequence, ShortAndOverlongAnswersGiveEmptyOrCutPayloads) {

@@ -66,7 +66,7 @@ inline std::string ChannelText(int index) {
   static const char* edges[] = {"L0", "U0", "L1", "U1", "L2", "U2", "L3", "U3", "L4", "U4",
                                 "L5", "U5", "L6", "U6", "L7", "U7", "L8", "U8", "L9", "U9"};
   if (index > 200) return edges[index - 201];
-  char text[8];
+  char text[16];  // room for any int, so no build warns of a cut
   std::snprintf(text, sizeof text, "%03d", index);
   return text;
 }

@@ -298,7 +298,7 @@ class TransferSessionTest : public QObject {
     QCOMPARE(pty.radio.CommandCount(), sentAtCancel);
   }
 
-  void noiseFromTheRadioNeverBreaksTheTransfer() {
+  void noiseFromTheRadioEndsTheTransferAsATimeout() {
     for (long from : {2L, 40L, 300L}) {
       RadioOnPty pty({.typeString = kUsa, .garbageAfter = from});
       QVERIFY(pty.Opened());
@@ -308,11 +308,12 @@ class TransferSessionTest : public QObject {
         session.StartRead(image, TransferMode::All, pty.Port(), orb::TBaudRate::___9600bps);
       });
       QCOMPARE(outcome.endings, 1);
-      // Noise before "ID" is another model; after it, the read completes.
-      if (from < 5)
-        QCOMPARE(outcome.failure, Failure::WrongRadio);
-      else
-        QVERIFY(outcome.finished);
+      // Noise before "ID" is another model; after it, a data answer that is noise is asked for
+      // once more, and the second ends the read as a radio that stopped answering would.
+      QVERIFY(!outcome.finished);
+      QCOMPARE(outcome.failure, from < 5 ? Failure::WrongRadio : Failure::Timeout);
+      if (from >= 5) QCOMPARE(outcome.message, QStringLiteral("Communication timeout error."));
+      QVERIFY(!session.IsRunning());
     }
   }
 

@@ -114,7 +114,10 @@ bool TMainForm::WriteDocument(const std::string& path) {
   QString why;
   bool couldNotOpen = false;
   if (!SaveFileBytes(Q(path), document_.FileBytes(), &why, &couldNotOpen)) {
-    services_.messages->Error(couldNotOpen ? kFileOpenError : kFileWriteError);
+    // A write that failed part-way says why (a full disk reads "No space left on device").
+    services_.messages->Error(couldNotOpen
+                                  ? std::string(kFileOpenError)
+                                  : std::string(kFileWriteError) + "\n" + why.toStdString());
     return false;
   }
   document_.Saved(path);
