@@ -83,6 +83,21 @@ Fitted FitToBand(const RadioImage& image, std::string hz, int band, RangeSource 
   return {std::move(hz), code - '0', changed};
 }
 
+bool NormaliseTransmitAndOffset(const RadioImage& image, ChannelEntry& e, const std::string& txHz,
+                                int band, const std::string& offsetHz) {
+  bool changed = false;
+  if (e.shift == ShiftChoice::Split) {
+    const Fitted fitTx = FitToBand(image, txHz, band, RangeSource::BandLimits, e.txStep);
+    e.txText = FrequencyDisplayText(RecordFrequency(fitTx.hz));
+    e.txStep = fitTx.step;
+    changed = fitTx.changed;
+  } else {
+    e.txText = e.rxText;
+  }
+  e.offsetText = OffsetDisplayText("0" + offsetHz);
+  return changed;
+}
+
 void LoadShiftAndTones(ChannelEntry& e, const std::vector<std::string>& f, bool splitAllowed,
                        int emptyDcsIndex) {
   const std::string& shift = FieldAt(f, 3);

@@ -95,6 +95,12 @@ struct Fitted {
 };
 Fitted FitToBand(const RadioImage& image, std::string hz, int band, RangeSource source, int step);
 
+// Enter in a channel editor, after the receive row: a split transmit frequency `txHz` is fitted
+// to `band` as the receive one was, otherwise the transmit row shows the receive frequency; the
+// offset box shows `offsetHz` as parsed. True when the transmit frequency had to be fitted.
+bool NormaliseTransmitAndOffset(const RadioImage& image, ChannelEntry& entry,
+                                const std::string& txHz, int band, const std::string& offsetHz);
+
 // Load of fields 3 to 10 shared by the three editors: shift (with split when field 14 is not
 // empty and `splitAllowed`), the transmit row, reverse and the tone/CTCSS/DCS choice and codes.
 // `rxText` and `rxStep` must be set before. Fields are split at every comma.

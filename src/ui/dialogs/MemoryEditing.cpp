@@ -70,17 +70,8 @@ Normalised<MemoryEntry> MemoryEnter(const RadioImage& image, const MemoryEntry& 
   e.amVisible = !AmBarred(e.rxText, wide);
   if (!e.amVisible) e.am = false;
 
-  bool changed = fitRx.changed;
-  if (e.shift == ShiftChoice::Split) {
-    const Fitted fitTx = FitToBand(image, *tx, band, RangeSource::BandLimits, e.txStep);
-    e.txText = FrequencyDisplayText(RecordFrequency(fitTx.hz));
-    e.txStep = fitTx.step;
-    changed = changed || fitTx.changed;
-  } else {
-    e.txText = e.rxText;
-  }
-  e.offsetText = OffsetDisplayText("0" + *offset);
-  return {e, changed ? kFrequencyRoundedText : ""};
+  const bool txChanged = NormaliseTransmitAndOffset(image, e, *tx, band, *offset);
+  return {e, fitRx.changed || txChanged ? kFrequencyRoundedText : ""};
 }
 
 BuiltRecord BuildMemoryRecord(const RadioImage& image, int position, const MemoryEntry& e) {
