@@ -14,6 +14,7 @@
 
 #include "document/Document.h"
 #include "document/DocumentViews.h"
+#include "ui/dialogs/OkCloseButtons.h"
 #include "ui/main/ScreenText.h"
 #include "ui/pages/PacketRules.h"
 #include "ui/pages/TextRules.h"
@@ -48,17 +49,11 @@ PacketEntryDialog::PacketEntryDialog(DocumentViews& views, MessageBoxes& message
   column->addLayout(top);
   body_ = new QGridLayout;
   column->addLayout(body_);
-  auto* buttons = new QHBoxLayout;
-  OkButton = new QPushButton(QStringLiteral("&OK"), this);
+  const OkCloseButtons buttons = AddOkCloseButtons(column, this);
+  OkButton = buttons.ok;
   OkButton->setObjectName(QStringLiteral("OkButton"));
-  CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+  CloseButton = buttons.close;
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
-  OkButton->setAutoDefault(false);
-  CloseButton->setAutoDefault(false);
-  buttons->addStretch(1);
-  buttons->addWidget(OkButton);
-  buttons->addWidget(CloseButton);
-  column->addLayout(buttons);
 
   connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
     if (index + 1 != number_) MoveTo(index + 1);

@@ -13,6 +13,7 @@
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditorKeyFilter.h"
 #include "ui/dialogs/NameBox.h"
+#include "ui/dialogs/OkCloseButtons.h"
 
 namespace orb {
 
@@ -63,16 +64,9 @@ TMemoryForm::TMemoryForm(Document& document, DocumentViews& views, MessageBoxes&
   bottom->addStretch(1);
   layout->addLayout(bottom);
 
-  auto* buttons = new QHBoxLayout;
-  Button1 = new QPushButton(QStringLiteral("&OK"), this);
-  Button2 = new QPushButton(QStringLiteral("&Close"), this);
-  buttons->addStretch(1);
-  for (QPushButton* b : {Button1, Button2}) {
-    // Enter belongs to the frequency boxes, never to a button.
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  layout->addLayout(buttons);
+  const OkCloseButtons buttons = AddOkCloseButtons(layout, this);
+  Button1 = buttons.ok;
+  Button2 = buttons.close;
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   keys_ = new EditorKeyFilter(this, [this](NavigationKey key) { flow_.NavigationKeyPressed(key); });

@@ -12,6 +12,7 @@
 #include "ui/dialogs/ChannelControls.h"
 #include "ui/dialogs/EditorKeyFilter.h"
 #include "ui/dialogs/EntryKeys.h"
+#include "ui/dialogs/OkCloseButtons.h"
 
 namespace orb {
 namespace {
@@ -68,15 +69,9 @@ TVfoForm::TVfoForm(Document& document, DocumentViews& views, MessageBoxes& messa
   bottom->addStretch(1);
   layout->addLayout(bottom);
 
-  auto* buttons = new QHBoxLayout;
-  Button1 = new QPushButton(QStringLiteral("&OK"), this);
-  Button2 = new QPushButton(QStringLiteral("&Close"), this);
-  buttons->addStretch(1);
-  for (QPushButton* b : {Button1, Button2}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  layout->addLayout(buttons);
+  const OkCloseButtons buttons = AddOkCloseButtons(layout, this);
+  Button1 = buttons.ok;
+  Button2 = buttons.close;
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   keys_ = new EditorKeyFilter(this, [this](NavigationKey key) { flow_.NavigationKeyPressed(key); });
