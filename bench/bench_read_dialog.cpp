@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "RadioOnPty.h"
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
@@ -26,30 +27,8 @@
 
 namespace {
 
-constexpr char kUsa[] = "1,2,0F,1,,1";
-
-class RadioOnPty {
- public:
-  explicit RadioOnPty(long baud) : link_({.baud = baud}) {
-    std::string error;
-    if (!link_.Open(error)) throw std::runtime_error(error);
-    radio.Memory() = orb::DemoDocument(kUsa);
-    thread_ = std::thread([this] { link_.Serve(radio, stop_); });
-  }
-  ~RadioOnPty() {
-    stop_ = true;
-    thread_.join();
-  }
-  std::string Port() const { return link_.PortPath(); }
-  long long Bytes() const { return link_.BytesReceived() + link_.BytesSent(); }
-
-  orb::SimulatedRadio radio{{.typeString = kUsa}};
-
- private:
-  orb::PtyLink link_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
+using orb::bench::kUsa;
+using orb::bench::RadioOnPty;
 
 // One whole read of the bare session; false when it did not finish.
 bool SessionRead(orb::TransferSession& session, orb::RadioImage& image, const QString& port) {
@@ -95,14 +74,7 @@ void RunReads(benchmark::State& state, bool dialog, long baud) {
     exchanges += dialog ? form.Session().CommandCount() : session.CommandCount();
     bytes += pty.Bytes() - bytesBefore;
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["exchanges"] = static_cast<double>(exchanges) / n;
-  state.counters["wall_us_per_exchange"] = wall * 1e6 / static_cast<double>(exchanges);
-  if (baud > 0) {
-    const double wireSeconds = static_cast<double>(bytes) * 10.0 / static_cast<double>(baud);
-    state.counters["wire_ms"] = wireSeconds / n * 1e3;
-    state.counters["over_wire_percent"] = (wall / wireSeconds - 1.0) * 100.0;
-  }
+  orb::bench::ReportExchangeCounters(state, exchanges, bytes, wall, baud);
 }
 
 void BM_SessionRead_NoLatency(benchmark::State& state) {

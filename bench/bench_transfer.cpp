@@ -14,6 +14,7 @@
 #include <chrono>
 #include <thread>
 
+#include "RadioOnPty.h"
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
@@ -22,36 +23,14 @@
 
 namespace {
 
-constexpr char kUsa[] = "1,2,0F,1,,1";
+using orb::bench::kUsa;
+using orb::bench::RadioOnPty;
 
 double ThreadCpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-
-class RadioOnPty {
- public:
-  explicit RadioOnPty(long baud) : link_({.baud = baud}) {
-    std::string error;
-    if (!link_.Open(error)) throw std::runtime_error(error);
-    radio.Memory() = orb::DemoDocument(kUsa);
-    thread_ = std::thread([this] { link_.Serve(radio, stop_); });
-  }
-  ~RadioOnPty() {
-    stop_ = true;
-    thread_.join();
-  }
-  QString Port() const { return QString::fromStdString(link_.PortPath()); }
-  long long Bytes() const { return link_.BytesReceived() + link_.BytesSent(); }
-
-  orb::SimulatedRadio radio{{.typeString = kUsa}};
-
- private:
-  orb::PtyLink link_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
 
 // One whole transfer; false when it did not finish.
 bool Transfer(orb::TransferSession& session, bool read, orb::RadioImage& image,
@@ -85,7 +64,7 @@ void RunTransfers(benchmark::State& state, bool read, long baud) {
     const long long bytesBefore = pty.Bytes();
     const double cpuBefore = ThreadCpuSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
-    if (!Transfer(session, read, image, pty.Port())) {
+    if (!Transfer(session, read, image, QString::fromStdString(pty.Port()))) {
       state.SkipWithError("the transfer did not finish");
       return;
     }
@@ -94,16 +73,8 @@ void RunTransfers(benchmark::State& state, bool read, long baud) {
     exchanges += session.CommandCount();
     bytes += pty.Bytes() - bytesBefore;
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["exchanges"] = static_cast<double>(exchanges) / n;
+  orb::bench::ReportExchangeCounters(state, exchanges, bytes, wall, baud);
   state.counters["cpu_us_per_exchange"] = cpu * 1e6 / static_cast<double>(exchanges);
-  state.counters["wall_us_per_exchange"] = wall * 1e6 / static_cast<double>(exchanges);
-  if (baud > 0) {
-    // The line limit: every byte both ways, 10 bits each.
-    const double wireSeconds = static_cast<double>(bytes) * 10.0 / static_cast<double>(baud);
-    state.counters["wire_ms"] = wireSeconds / n * 1e3;
-    state.counters["over_wire_percent"] = (wall / wireSeconds - 1.0) * 100.0;
-  }
 }
 
 void BM_FullRead_NoLatency(benchmark::State& state) {
