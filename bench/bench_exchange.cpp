@@ -5,9 +5,9 @@
 
 #include "document/Document.h"
 #include "document/DocumentDiff.h"
+#include "file/CsvChannels.h"
 #include "image/FactoryDefaults.h"
 #include "support/FullDocument.h"
-#include "ui/main/CsvChannels.h"
 
 namespace {
 

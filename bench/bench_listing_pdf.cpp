@@ -10,8 +10,8 @@
 
 #include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
-#include "ui/main/Listing.h"
-#include "ui/main/ListingPainter.h"
+#include "listing/Listing.h"
+#include "listing/ListingPainter.h"
 
 namespace {
 

@@ -18,19 +18,19 @@
 #include <string>
 
 #include "app/AppWindows.h"
+#include "dialogs/EditDialogs.h"
+#include "dialogs/TCallForm.h"
+#include "dialogs/TDtmfForm.h"
+#include "dialogs/TMemoryForm.h"
+#include "dialogs/TVfoForm.h"
 #include "file/ConfigFile.h"
 #include "image/FactoryDefaults.h"
 #include "settings/QtSettingsStore.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "ui/dialogs/EditDialogs.h"
-#include "ui/dialogs/TCallForm.h"
-#include "ui/dialogs/TDtmfForm.h"
-#include "ui/dialogs/TMemoryForm.h"
-#include "ui/dialogs/TVfoForm.h"
-#include "ui/main/MemoryPage.h"
-#include "ui/main/TMainForm.h"
-#include "ui/main/TStringGrid.h"
+#include "window/MemoryPage.h"
+#include "window/TMainForm.h"
+#include "window/TStringGrid.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include <thread>
 
 #include "RadioOnPty.h"
+#include "dialogs/TReadForm.h"
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MapSettingsStore.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "transfer/TransferSession.h"
-#include "ui/dialogs/TReadForm.h"
 
 namespace {
 

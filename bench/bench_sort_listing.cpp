@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "channels/MemorySort.h"
 #include "image/FactoryDefaults.h"
-#include "ui/main/Listing.h"
-#include "ui/main/MemorySort.h"
+#include "listing/Listing.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // the radio's band limits, records and their fields, the file's tab form, the pieces of a read
 // assembled into records, the text codec, and the clipboard's staging and paste.
 
+#include "channels/ClipboardStaging.h"
+#include "channels/PasteRules.h"
 #include "fuzz/FuzzSupport.h"
 #include "image/FactoryDefaults.h"
 #include "image/FrequencyRules.h"
@@ -9,8 +11,6 @@
 #include "image/RecordFormats.h"
 #include "image/TextCodec.h"
 #include "transfer/RecordAssembly.h"
-#include "ui/main/ClipboardStaging.h"
-#include "ui/main/PasteRules.h"
 
 namespace {
 

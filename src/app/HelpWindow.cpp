@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/HelpPage.h"
+#include "help/HelpPage.h"
 
 namespace orb {
 namespace {

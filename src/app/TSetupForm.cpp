@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "image/MarketType.h"
-#include "ui/services/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace orb {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppTexts.h"
-#include "ui/services/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace orb {
 

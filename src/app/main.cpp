@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "app/AppWindows.h"
+#include "services/FileDialogs.h"
+#include "services/QtMessageBoxes.h"
 #include "settings/QtSettingsStore.h"
-#include "ui/services/FileDialogs.h"
-#include "ui/services/QtMessageBoxes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "cli/CliSupport.h"
 #include "document/DocumentDiff.h"
+#include "file/CsvChannels.h"
 #include "file/FileIo.h"
-#include "ui/main/CsvChannels.h"
 
 namespace orb::cli {
 namespace {

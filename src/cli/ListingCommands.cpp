@@ -5,10 +5,10 @@
 #include <QPdfWriter>
 #include <iostream>
 
+#include "channels/MemorySort.h"
 #include "cli/CliSupport.h"
-#include "ui/main/Listing.h"
-#include "ui/main/ListingPainter.h"
-#include "ui/main/MemorySort.h"
+#include "listing/Listing.h"
+#include "listing/ListingPainter.h"
 
 namespace orb::cli {
 namespace {

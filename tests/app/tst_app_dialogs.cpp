@@ -17,8 +17,8 @@
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
+#include "services/FileDialogs.h"
 #include "support/MainFormHarness.h"
-#include "ui/services/FileDialogs.h"
 
 using namespace orb;
 

@@ -18,11 +18,11 @@
 #include "app/TAboutBox.h"
 #include "app/TSetupForm.h"
 #include "app/TWelcomeForm.h"
+#include "dialogs/EditDialogs.h"
+#include "dialogs/TDtmfForm.h"
 #include "support/MainFormHarness.h"
-#include "ui/dialogs/EditDialogs.h"
-#include "ui/dialogs/TDtmfForm.h"
-#include "ui/main/MemoryPage.h"
-#include "ui/main/TStringGrid.h"
+#include "window/MemoryPage.h"
+#include "window/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;

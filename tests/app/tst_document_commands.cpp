@@ -13,7 +13,7 @@
 #include "image/MarketType.h"
 #include "support/MainFormHarness.h"
 #include "support/SpecialFiles.h"
-#include "ui/main/TStringGrid.h"
+#include "window/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;

@@ -21,18 +21,18 @@
 #include <thread>
 
 #include "app/AppWindows.h"
+#include "channels/GridTexts.h"
+#include "dialogs/TPortDeviceForm.h"
+#include "dialogs/TReadForm.h"
+#include "dialogs/TWriteForm.h"
+#include "dialogs/TransferCommands.h"
 #include "serial/PortAccess.h"
 #include "serial/TKComm.h"
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MainFormHarness.h"
-#include "ui/dialogs/TPortDeviceForm.h"
-#include "ui/dialogs/TReadForm.h"
-#include "ui/dialogs/TWriteForm.h"
-#include "ui/dialogs/TransferCommands.h"
-#include "ui/main/GridTexts.h"
-#include "ui/main/TStringGrid.h"
+#include "window/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;

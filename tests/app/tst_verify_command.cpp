@@ -12,13 +12,13 @@
 #include <thread>
 
 #include "app/AppWindows.h"
+#include "dialogs/TransferCommands.h"
+#include "dialogs/VerifyCommand.h"
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MainFormHarness.h"
-#include "ui/dialogs/TransferCommands.h"
-#include "ui/dialogs/VerifyCommand.h"
-#include "ui/main/ExtraCommands.h"
+#include "window/ExtraCommands.h"
 
 using namespace orb;
 using namespace orb::test;

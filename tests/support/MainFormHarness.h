@@ -18,10 +18,10 @@
 #include "settings/QtSettingsStore.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "ui/main/CommentBox.h"
-#include "ui/main/MainActions.h"
-#include "ui/main/MemoryPage.h"
-#include "ui/main/TMainForm.h"
+#include "window/CommentBox.h"
+#include "window/MainActions.h"
+#include "window/MemoryPage.h"
+#include "window/TMainForm.h"
 
 namespace orb::test {
 

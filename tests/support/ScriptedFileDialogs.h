@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/services/FileDialogs.h"
+#include "services/FileDialogs.h"
 
 namespace orb {
 

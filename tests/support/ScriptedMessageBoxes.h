@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/services/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace orb {
 

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QString>
 
-#include "ui/services/PrintDialogs.h"
+#include "services/PrintDialogs.h"
 
 namespace orb {
 

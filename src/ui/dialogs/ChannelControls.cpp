@@ -1,4 +1,4 @@
-#include "ui/dialogs/ChannelControls.h"
+#include "dialogs/ChannelControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,9 +14,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "dialogs/EditorKeyFilter.h"
+#include "editing/EntryKeys.h"
 #include "image/RecordFormats.h"
-#include "ui/dialogs/EditorKeyFilter.h"
-#include "ui/dialogs/EntryKeys.h"
 
 namespace orb {
 namespace {

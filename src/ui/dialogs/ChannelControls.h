@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "ui/dialogs/ChannelEntry.h"
+#include "editing/ChannelEntry.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
-#include "ui/dialogs/DocumentEditorHost.h"
+#include "dialogs/DocumentEditorHost.h"
 
 #include "document/Document.h"
 #include "document/DocumentViews.h"
-#include "ui/services/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace orb {
 

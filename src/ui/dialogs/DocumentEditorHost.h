@@ -2,7 +2,7 @@
 // The record editors' host in the program: records go into the document, the views are
 // refreshed together, and questions and messages go through the program's message boxes.
 
-#include "ui/dialogs/EditorHost.h"
+#include "editing/EditorHost.h"
 
 namespace orb {
 

@@ -1,12 +1,12 @@
-#include "ui/dialogs/EditDialogs.h"
+#include "dialogs/EditDialogs.h"
 
-#include "ui/dialogs/TCallForm.h"
-#include "ui/dialogs/TDtmfForm.h"
-#include "ui/dialogs/TMemoryForm.h"
-#include "ui/dialogs/TVfoForm.h"
-#include "ui/main/MemoryPage.h"
-#include "ui/main/TMainForm.h"
-#include "ui/main/TStringGrid.h"
+#include "dialogs/TCallForm.h"
+#include "dialogs/TDtmfForm.h"
+#include "dialogs/TMemoryForm.h"
+#include "dialogs/TVfoForm.h"
+#include "window/MemoryPage.h"
+#include "window/TMainForm.h"
+#include "window/TStringGrid.h"
 
 namespace orb {
 

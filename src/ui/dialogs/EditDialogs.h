@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "ui/main/GridTexts.h"
+#include "channels/GridTexts.h"
 
 namespace orb {
 

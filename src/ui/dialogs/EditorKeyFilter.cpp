@@ -1,10 +1,10 @@
-#include "ui/dialogs/EditorKeyFilter.h"
+#include "dialogs/EditorKeyFilter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
-#include "ui/dialogs/EntryKeys.h"
+#include "editing/EntryKeys.h"
 
 namespace orb {
 EditorKeyFilter::EditorKeyFilter(QWidget* dialog, std::function<void(NavigationKey)> navigate)

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <functional>
 
-#include "ui/dialogs/Navigation.h"
+#include "editing/Navigation.h"
 
 class QLineEdit;
 class QWidget;

@@ -1,12 +1,12 @@
-#include "ui/dialogs/NameBox.h"
+#include "dialogs/NameBox.h"
 
 #include <algorithm>
 
-#include "ui/dialogs/EditorKeyFilter.h"
-#include "ui/dialogs/EntryKeys.h"
-#include "ui/main/EditedText.h"
-#include "ui/main/ProgramFonts.h"
-#include "ui/main/ScreenText.h"
+#include "channels/EditedText.h"
+#include "dialogs/EditorKeyFilter.h"
+#include "editing/EntryKeys.h"
+#include "fonts/ProgramFonts.h"
+#include "window/ScreenText.h"
 
 namespace orb {
 namespace {

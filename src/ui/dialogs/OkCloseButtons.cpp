@@ -1,4 +1,4 @@
-#include "ui/dialogs/OkCloseButtons.h"
+#include "dialogs/OkCloseButtons.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

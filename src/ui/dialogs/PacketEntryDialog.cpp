@@ -1,4 +1,4 @@
-#include "ui/dialogs/PacketEntryDialog.h"
+#include "dialogs/PacketEntryDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/OkCloseButtons.h"
 #include "document/Document.h"
 #include "document/DocumentViews.h"
-#include "ui/dialogs/OkCloseButtons.h"
-#include "ui/main/ScreenText.h"
-#include "ui/pages/PacketRules.h"
-#include "ui/pages/TextRules.h"
-#include "ui/services/MessageBoxes.h"
+#include "menus/PacketRules.h"
+#include "menus/TextRules.h"
+#include "services/MessageBoxes.h"
+#include "window/ScreenText.h"
 
 namespace orb {
 namespace {

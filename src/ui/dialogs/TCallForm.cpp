@@ -1,4 +1,4 @@
-#include "ui/dialogs/TCallForm.h"
+#include "dialogs/TCallForm.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/ChannelControls.h"
-#include "ui/dialogs/EditorKeyFilter.h"
-#include "ui/dialogs/OkCloseButtons.h"
+#include "dialogs/ChannelControls.h"
+#include "dialogs/EditorKeyFilter.h"
+#include "dialogs/OkCloseButtons.h"
 
 namespace orb {
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "ui/dialogs/DocumentEditorHost.h"
-#include "ui/dialogs/ListEditorFlows.h"
+#include "dialogs/DocumentEditorHost.h"
+#include "editing/ListEditorFlows.h"
 
 class QComboBox;
 class QPushButton;

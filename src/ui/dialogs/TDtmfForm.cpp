@@ -1,4 +1,4 @@
-#include "ui/dialogs/TDtmfForm.h"
+#include "dialogs/TDtmfForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/EditorKeyFilter.h"
-#include "ui/dialogs/EntryKeys.h"
-#include "ui/dialogs/NameBox.h"
-#include "ui/dialogs/OkCloseButtons.h"
+#include "dialogs/EditorKeyFilter.h"
+#include "dialogs/NameBox.h"
+#include "dialogs/OkCloseButtons.h"
+#include "editing/DialogTexts.h"
+#include "editing/EntryKeys.h"
 
 namespace orb {
 

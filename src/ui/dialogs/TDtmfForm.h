@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QString>
 
-#include "ui/dialogs/DocumentEditorHost.h"
-#include "ui/dialogs/ListEditorFlows.h"
+#include "dialogs/DocumentEditorHost.h"
+#include "editing/ListEditorFlows.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "ui/dialogs/TMemoryForm.h"
+#include "dialogs/TMemoryForm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,11 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/ChannelControls.h"
-#include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/EditorKeyFilter.h"
-#include "ui/dialogs/NameBox.h"
-#include "ui/dialogs/OkCloseButtons.h"
+#include "dialogs/ChannelControls.h"
+#include "dialogs/EditorKeyFilter.h"
+#include "dialogs/NameBox.h"
+#include "dialogs/OkCloseButtons.h"
+#include "editing/DialogTexts.h"
 
 namespace orb {
 

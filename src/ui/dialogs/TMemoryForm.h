@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "ui/dialogs/DocumentEditorHost.h"
-#include "ui/dialogs/MemoryEditorFlow.h"
+#include "dialogs/DocumentEditorHost.h"
+#include "editing/MemoryEditorFlow.h"
 
 class QCheckBox;
 class QLineEdit;

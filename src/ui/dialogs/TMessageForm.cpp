@@ -1,15 +1,15 @@
-#include "ui/dialogs/TMessageForm.h"
+#include "dialogs/TMessageForm.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "channels/EditedText.h"
 #include "document/Document.h"
+#include "fonts/ProgramFonts.h"
 #include "image/MarketType.h"
-#include "ui/main/EditedText.h"
-#include "ui/main/ProgramFonts.h"
-#include "ui/main/ScreenText.h"
+#include "window/ScreenText.h"
 
 namespace orb {
 namespace {

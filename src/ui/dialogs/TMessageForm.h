@@ -2,7 +2,7 @@
 // The five message texts (Japanese market) or status texts (other markets) the packet controller
 // sends, packet items 10..14, and the one in use, item 43.
 
-#include "ui/dialogs/PacketEntryDialog.h"
+#include "dialogs/PacketEntryDialog.h"
 
 class QLineEdit;
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/TPortDeviceForm.h"
+#include "dialogs/TPortDeviceForm.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

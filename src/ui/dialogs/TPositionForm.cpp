@@ -1,4 +1,4 @@
-#include "ui/dialogs/TPositionForm.h"
+#include "dialogs/TPositionForm.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,11 +10,11 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
+#include "channels/EditedText.h"
 #include "document/Document.h"
-#include "ui/main/EditedText.h"
-#include "ui/main/ProgramFonts.h"
-#include "ui/main/ScreenText.h"
-#include "ui/services/MessageBoxes.h"
+#include "fonts/ProgramFonts.h"
+#include "services/MessageBoxes.h"
+#include "window/ScreenText.h"
 
 namespace orb {
 namespace {

@@ -3,8 +3,8 @@
 // names (20..24) and the one in use (44), in degrees and minutes or, for the Japanese market
 // with the "dd mm ss.s" format, in degrees, minutes and seconds.
 
-#include "ui/dialogs/PacketEntryDialog.h"
-#include "ui/pages/PositionText.h"
+#include "dialogs/PacketEntryDialog.h"
+#include "menus/PositionText.h"
 
 class QLineEdit;
 class QRadioButton;

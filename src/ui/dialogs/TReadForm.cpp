@@ -1,4 +1,4 @@
-#include "ui/dialogs/TReadForm.h"
+#include "dialogs/TReadForm.h"
 
 namespace orb {
 

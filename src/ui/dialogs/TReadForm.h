@@ -2,9 +2,9 @@
 // The read dialog: "Reading data from the Radio." with progress and Cancel while the radio is
 // copied into the image.
 
+#include "dialogs/TransferDialog.h"
 #include "image/RadioImage.h"
 #include "transfer/TransferAction.h"
-#include "ui/dialogs/TransferDialog.h"
 
 namespace orb {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/TSortForm.h"
+#include "dialogs/TSortForm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "ui/main/MemorySort.h"
+#include "channels/MemorySort.h"
 
 class QPushButton;
 class QRadioButton;

@@ -1,4 +1,4 @@
-#include "ui/dialogs/TVfoForm.h"
+#include "dialogs/TVfoForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,10 +9,10 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "ui/dialogs/ChannelControls.h"
-#include "ui/dialogs/EditorKeyFilter.h"
-#include "ui/dialogs/EntryKeys.h"
-#include "ui/dialogs/OkCloseButtons.h"
+#include "dialogs/ChannelControls.h"
+#include "dialogs/EditorKeyFilter.h"
+#include "dialogs/OkCloseButtons.h"
+#include "editing/EntryKeys.h"
 
 namespace orb {
 namespace {

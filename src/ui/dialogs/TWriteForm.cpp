@@ -1,4 +1,4 @@
-#include "ui/dialogs/TWriteForm.h"
+#include "dialogs/TWriteForm.h"
 
 namespace orb {
 

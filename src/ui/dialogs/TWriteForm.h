@@ -2,9 +2,9 @@
 // The write dialog: "Writing data to the Radio." with progress and Cancel while the image is
 // sent to the radio. The image is only read.
 
+#include "dialogs/TransferDialog.h"
 #include "image/RadioImage.h"
 #include "transfer/TransferAction.h"
-#include "ui/dialogs/TransferDialog.h"
 
 namespace orb {
 

@@ -1,19 +1,19 @@
-#include "ui/dialogs/TransferCommands.h"
+#include "dialogs/TransferCommands.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
 
+#include "dialogs/TPortDeviceForm.h"
+#include "dialogs/TReadForm.h"
+#include "dialogs/TWriteForm.h"
 #include "document/Document.h"
 #include "serial/CommTypes.h"
 #include "serial/PortAccess.h"
 #include "serial/PortDevice.h"
 #include "serial/TKComm.h"
-#include "ui/dialogs/TPortDeviceForm.h"
-#include "ui/dialogs/TReadForm.h"
-#include "ui/dialogs/TWriteForm.h"
-#include "ui/main/TMainForm.h"
-#include "ui/services/MessageBoxes.h"
+#include "services/MessageBoxes.h"
+#include "window/TMainForm.h"
 
 namespace orb {
 

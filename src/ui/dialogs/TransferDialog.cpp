@@ -1,4 +1,4 @@
-#include "ui/dialogs/TransferDialog.h"
+#include "dialogs/TransferDialog.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include "image/SettingsStore.h"
 #include "serial/PortAccess.h"
 #include "serial/PortDevice.h"
-#include "ui/services/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace orb {
 

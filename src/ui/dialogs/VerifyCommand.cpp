@@ -1,4 +1,4 @@
-#include "ui/dialogs/VerifyCommand.h"
+#include "dialogs/VerifyCommand.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -8,17 +8,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/TReadForm.h"
+#include "dialogs/TransferCommands.h"
 #include "document/Document.h"
 #include "image/TextCodec.h"
+#include "menus/PageTables.h"
 #include "serial/CommTypes.h"
 #include "serial/PortAccess.h"
 #include "serial/PortDevice.h"
+#include "services/MessageBoxes.h"
 #include "transfer/RadioVerify.h"
-#include "ui/dialogs/TReadForm.h"
-#include "ui/dialogs/TransferCommands.h"
-#include "ui/main/TMainForm.h"
-#include "ui/pages/PageTables.h"
-#include "ui/services/MessageBoxes.h"
+#include "window/TMainForm.h"
 
 namespace orb {
 namespace {

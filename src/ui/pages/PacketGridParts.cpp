@@ -1,4 +1,4 @@
-#include "ui/pages/PacketGridParts.h"
+#include "pages/PacketGridParts.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -7,11 +7,11 @@
 
 #include "document/Document.h"
 #include "document/DocumentViews.h"
-#include "ui/main/ProgramFonts.h"
-#include "ui/main/ScreenText.h"
-#include "ui/main/TStringGrid.h"
-#include "ui/pages/PacketRules.h"
-#include "ui/pages/PositionText.h"
+#include "fonts/ProgramFonts.h"
+#include "menus/PacketRules.h"
+#include "menus/PositionText.h"
+#include "window/ScreenText.h"
+#include "window/TStringGrid.h"
 
 namespace orb {
 namespace {

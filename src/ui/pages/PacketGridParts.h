@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "ui/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 
 class QGroupBox;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "ui/pages/PageLayout.h"
+#include "pages/PageLayout.h"
 
 #include <array>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/pages/PageTables.h"
+#include "menus/PageTables.h"
 
 namespace orb {
 

@@ -1,4 +1,4 @@
-#include "ui/pages/PageParts.h"
+#include "pages/PageParts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,10 +11,10 @@
 
 #include "document/Document.h"
 #include "image/MarketType.h"
-#include "ui/pages/PacketGridParts.h"
-#include "ui/pages/PacketRules.h"
-#include "ui/pages/RadioMenuRules.h"
-#include "ui/pages/StationIconPart.h"
+#include "menus/PacketRules.h"
+#include "menus/RadioMenuRules.h"
+#include "pages/PacketGridParts.h"
+#include "pages/StationIconPart.h"
 
 namespace orb {
 namespace {

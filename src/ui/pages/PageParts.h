@@ -5,7 +5,7 @@
 #include <QObject>
 #include <memory>
 
-#include "ui/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 
 class QCheckBox;
 class QGroupBox;

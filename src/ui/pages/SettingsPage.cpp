@@ -1,4 +1,4 @@
-#include "ui/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,15 +20,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "channels/EditedText.h"
 #include "document/Document.h"
 #include "document/DocumentViews.h"
-#include "ui/main/EditedText.h"
-#include "ui/main/ProgramFonts.h"
-#include "ui/main/ScreenText.h"
-#include "ui/pages/CallSignRules.h"
-#include "ui/pages/PageLayout.h"
-#include "ui/pages/TextRules.h"
-#include "ui/services/MessageBoxes.h"
+#include "fonts/ProgramFonts.h"
+#include "menus/CallSignRules.h"
+#include "menus/TextRules.h"
+#include "pages/PageLayout.h"
+#include "services/MessageBoxes.h"
+#include "window/ScreenText.h"
 
 namespace orb {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "document/DocumentView.h"
-#include "ui/pages/PageTables.h"
+#include "menus/PageTables.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -1,10 +1,10 @@
-#include "ui/pages/SettingsPages.h"
+#include "pages/SettingsPages.h"
 
+#include "dialogs/TMessageForm.h"
+#include "dialogs/TPositionForm.h"
 #include "document/Document.h"
-#include "ui/dialogs/TMessageForm.h"
-#include "ui/dialogs/TPositionForm.h"
-#include "ui/main/TMainForm.h"
-#include "ui/pages/SettingsPage.h"
+#include "pages/SettingsPage.h"
+#include "window/TMainForm.h"
 
 namespace orb {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/pages/PageTables.h"
+#include "menus/PageTables.h"
 
 namespace orb {
 

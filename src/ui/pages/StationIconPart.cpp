@@ -1,4 +1,4 @@
-#include "ui/pages/StationIconPart.h"
+#include "pages/StationIconPart.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "document/Document.h"
-#include "ui/pages/MenuChoices.h"
-#include "ui/pages/PacketRules.h"
-#include "ui/pages/StationIcons.h"
+#include "menus/MenuChoices.h"
+#include "menus/PacketRules.h"
+#include "pages/StationIcons.h"
 
 namespace orb {
 namespace {

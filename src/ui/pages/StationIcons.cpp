@@ -1,4 +1,4 @@
-#include "ui/pages/StationIcons.h"
+#include "pages/StationIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "ui/services/FileDialogs.h"
+#include "services/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

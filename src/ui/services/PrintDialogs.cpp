@@ -1,4 +1,4 @@
-#include "ui/services/PrintDialogs.h"
+#include "services/PrintDialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/services/QtClipboard.h"
+#include "services/QtClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The system clipboard through Qt. A private format is a registered clipboard format of that
 // name on Windows, and the same name as a MIME-style format string elsewhere.
 
-#include "ui/services/Clipboard.h"
+#include "services/Clipboard.h"
 
 namespace orb {
 

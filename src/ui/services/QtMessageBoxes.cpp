@@ -1,4 +1,4 @@
-#include "ui/services/QtMessageBoxes.h"
+#include "services/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // The program's message boxes: QMessageBox with the program title as caption. This is the only
 // place that creates a QMessageBox.
 
-#include "ui/services/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 namespace orb {
 

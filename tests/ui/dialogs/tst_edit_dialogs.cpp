@@ -10,16 +10,16 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "dialogs/ChannelControls.h"
+#include "dialogs/EditDialogs.h"
+#include "dialogs/NameBox.h"
+#include "dialogs/TCallForm.h"
+#include "dialogs/TDtmfForm.h"
+#include "dialogs/TMemoryForm.h"
+#include "dialogs/TVfoForm.h"
+#include "editing/DialogTexts.h"
 #include "support/MainFormHarness.h"
-#include "ui/dialogs/ChannelControls.h"
-#include "ui/dialogs/DialogTexts.h"
-#include "ui/dialogs/EditDialogs.h"
-#include "ui/dialogs/NameBox.h"
-#include "ui/dialogs/TCallForm.h"
-#include "ui/dialogs/TDtmfForm.h"
-#include "ui/dialogs/TMemoryForm.h"
-#include "ui/dialogs/TVfoForm.h"
-#include "ui/main/TStringGrid.h"
+#include "window/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;

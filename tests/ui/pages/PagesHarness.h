@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "pages/SettingsPage.h"
+#include "pages/SettingsPages.h"
 #include "support/MainFormHarness.h"
-#include "ui/pages/SettingsPage.h"
-#include "ui/pages/SettingsPages.h"
 
 namespace orb::test {
 

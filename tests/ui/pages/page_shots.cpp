@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "dialogs/TMessageForm.h"
+#include "dialogs/TPositionForm.h"
+#include "pages/SettingsPages.h"
 #include "support/MainFormHarness.h"
-#include "ui/dialogs/TMessageForm.h"
-#include "ui/dialogs/TPositionForm.h"
-#include "ui/pages/SettingsPages.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir config;

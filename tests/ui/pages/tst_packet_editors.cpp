@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/dialogs/TMessageForm.h"
-#include "ui/dialogs/TPositionForm.h"
-#include "ui/main/TStringGrid.h"
+#include "dialogs/TMessageForm.h"
+#include "dialogs/TPositionForm.h"
 #include "ui/pages/PagesHarness.h"
+#include "window/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;

@@ -15,9 +15,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "ui/main/ProgramFonts.h"
-#include "ui/main/TStringGrid.h"
+#include "fonts/ProgramFonts.h"
 #include "ui/pages/PagesHarness.h"
+#include "window/TStringGrid.h"
 
 using namespace orb;
 using namespace orb::test;

@@ -1,0 +1,14 @@
+#include "editing/DtmfEditing.h"
+
+namespace orb {
+
+DtmfEntry LoadDtmfEntry(const RadioImage& image, int channel) {
+  return {image.GetRecordField(RecordKind::Dtmf, channel, 1),
+          image.GetRecordField(RecordKind::Dtmf, channel, 2)};
+}
+
+std::string BuildDtmfRecord(int channel, const DtmfEntry& e) {
+  return "0" + std::to_string(channel) + ',' + e.code + ',' + e.name;
+}
+
+}  // namespace orb

@@ -1,0 +1,88 @@
+#include "window/PrintCommands.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "document/Document.h"
+#include "listing/ListingPainter.h"
+#include "services/MessageBoxes.h"
+#include "services/PrintDialogs.h"
+#include "window/TMainForm.h"
+
+namespace orb {
+namespace {
+
+constexpr const char* kJobTitle = "ORB-Q480";
+
+// Letter where the user's locale measures in inches, A4 everywhere else.
+QPageSize LocalPageSize() {
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+             ? QPageSize(QPageSize::Letter)
+             : QPageSize(QPageSize::A4);
+}
+
+}  // namespace
+
+PrintCommands::PrintCommands(TMainForm& form) : QObject(&form), form_(form) {
+  MainActions& actions = form.Actions();
+  connect(actions.Print, &QAction::triggered, this, &PrintCommands::PrintImage);
+
+  ExportPdfItem = new QAction(QStringLiteral("Export &PDF..."), &form);
+  ExportPdfItem->setObjectName(QStringLiteral("ExportPdfItem"));
+  const QList<QAction*> items = actions.FileMenu->actions();
+  const qsizetype print = items.indexOf(actions.Print);
+  actions.FileMenu->insertAction(
+      print >= 0 && print + 1 < items.size() ? items[print + 1] : nullptr, ExportPdfItem);
+  connect(ExportPdfItem, &QAction::triggered, this, &PrintCommands::ExportPdf);
+
+  form.SetCommandAvailable(MainCommand::Print, true);
+}
+
+std::vector<ListingPage> PrintCommands::Pages() const {
+  const Document& document = form_.Doc();
+  return BuildListing(document.Image(), form_.windowTitle().toStdString(), document.Comment());
+}
+
+bool PrintCommands::Paint(QPagedPaintDevice& device) const {
+  return PaintListing(device, Pages(), form_.Doc().MarketCode());
+}
+
+void PrintCommands::PrintImage() {
+  PrintDialogs* dialogs = form_.Services().printDialogs;
+  if (dialogs == nullptr || !dialogs->HasPrinter()) {
+    form_.Services().messages->Warning("There is no default printer.");
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromLatin1(kJobTitle));
+  printer.setCreator(QString::fromLatin1(kJobTitle));
+  if (!dialogs->Ask(printer, &form_)) return;
+  // Failures of the job itself are reported by the system's printing.
+  Paint(printer);
+}
+
+void PrintCommands::ExportPdf() {
+  PrintDialogs* dialogs = form_.Services().printDialogs;
+  if (dialogs == nullptr) return;
+  const std::string& name = form_.Doc().Name();
+  const QFileInfo document(QString::fromStdString(name));
+  const QString folder = document.isAbsolute() ? document.absolutePath()
+                                               : QString::fromStdString(form_.DialogFolder());
+  const QString proposed = QDir(folder).filePath(document.completeBaseName() + ".pdf");
+  const QString path = dialogs->AskPdfFileName(&form_, proposed);
+  if (path.isEmpty()) return;
+
+  QPdfWriter writer(path);
+  writer.setTitle(QString::fromLatin1(kJobTitle));
+  writer.setCreator(QString::fromLatin1(kJobTitle));
+  writer.setPageSize(LocalPageSize());
+  if (!Paint(writer)) form_.Services().messages->Error("File Open error.");
+}
+
+}  // namespace orb

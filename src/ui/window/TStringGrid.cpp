@@ -1,0 +1,252 @@
+#include "window/TStringGrid.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace orb {
+
+StringGridModel::StringGridModel(int colCount, int rowCount, QObject* parent)
+    : QAbstractTableModel(parent), cols_(colCount), dataRows_(std::max(0, rowCount - 1)) {
+  cells_.resize(static_cast<std::size_t>(cols_ * dataRows_));
+  for (int c = 0; c < cols_; ++c) headers_.append(QString());
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : dataRows_;
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : cols_;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) return Cell(index.column(), index.row() + 1);
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+  // Column 0 is the fixed column, drawn like the header.
+  if (role == Qt::BackgroundRole && index.column() == 0)
+    return QGuiApplication::palette().brush(QPalette::Button);
+  return {};
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= cols_) return {};
+  if (role == Qt::DisplayRole) return headers_[section];
+  if (role == Qt::TextAlignmentRole)
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+  return {};
+}
+
+void StringGridModel::SetRowCount(int rows) {
+  const int dataRows = std::max(0, rows - 1);
+  if (dataRows == dataRows_) return;
+  beginResetModel();
+  dataRows_ = dataRows;
+  cells_.assign(static_cast<std::size_t>(cols_ * dataRows_), QString());
+  endResetModel();
+}
+
+const QString& StringGridModel::Cell(int col, int row) const {
+  static const QString empty;
+  if (col < 0 || col >= cols_) return empty;
+  if (row == 0) return headers_[col];
+  if (row < 1 || row > dataRows_) return empty;
+  return cells_[static_cast<std::size_t>((row - 1) * cols_ + col)];
+}
+
+void StringGridModel::SetCell(int col, int row, const QString& text) {
+  if (col < 0 || col >= cols_ || row < 0 || row > dataRows_) return;
+  if (row == 0) {
+    headers_[col] = text;
+    emit headerDataChanged(Qt::Horizontal, col, col);
+    return;
+  }
+  QString& cell = cells_[static_cast<std::size_t>((row - 1) * cols_ + col)];
+  if (cell == text) return;
+  cell = text;
+  if (batch_ > 0) {
+    changed_ = true;
+  } else {
+    const QModelIndex at = index(row - 1, col);
+    emit dataChanged(at, at, {Qt::DisplayRole});
+  }
+}
+
+void StringGridModel::EndUpdate() {
+  if (batch_ > 0 && --batch_ == 0 && changed_) {
+    changed_ = false;
+    if (dataRows_ > 0)
+      emit dataChanged(index(0, 0), index(dataRows_ - 1, cols_ - 1), {Qt::DisplayRole});
+  }
+}
+
+TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
+    : QTableView(parent), model_(new StringGridModel(colCount, rowCount, this)) {
+  setModel(model_);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(false);
+  setWordWrap(false);
+  setTabKeyNavigation(false);
+  setCornerButtonEnabled(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  verticalHeader()->hide();
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setMinimumSectionSize(4);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(1);
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex&, const QModelIndex&) {
+            // Moving through the rows from the keyboard counts as a click; moves made by the
+            // program do not.
+            if (hasFocus()) emit Clicked();
+          });
+}
+
+int TStringGrid::RowCount() const {
+  return model_->rowCount() + 1;
+}
+int TStringGrid::ColCount() const {
+  return model_->columnCount();
+}
+
+void TStringGrid::SetRowCount(int rows) {
+  const int keep = Row();
+  model_->SetRowCount(rows);
+  SetRow(keep >= 1 && keep < rows ? keep : 1);
+}
+
+QString TStringGrid::Cell(int col, int row) const {
+  return model_->Cell(col, row);
+}
+
+void TStringGrid::SetCell(int col, int row, const QString& text) {
+  model_->SetCell(col, row, text);
+}
+
+int TStringGrid::Row() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() + 1 : 0;
+}
+
+void TStringGrid::SetRow(int row) {
+  if (row < 1 || row >= RowCount()) return;
+  const QModelIndex at = model_->index(row - 1, 0);
+  selectionModel()->setCurrentIndex(
+      at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(at);
+}
+
+int TStringGrid::TopRow() const {
+  const int row = rowAt(0);
+  return row < 0 ? 1 : row + 1;
+}
+
+void TStringGrid::SetColWidth(int col, int width) {
+  setColumnWidth(col, width);
+  FillLastColumn();
+}
+
+void TStringGrid::FillLastColumn() {
+  const int last = ColCount() - 1;
+  if (last < 1) return;
+  int used = 0;
+  for (int c = 0; c < last; ++c) used += columnWidth(c);
+  const int width = std::max(horizontalHeader()->minimumSectionSize(), viewport()->width() - used);
+  if (columnWidth(last) != width) setColumnWidth(last, width);
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  FillLastColumn();
+}
+
+void TStringGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  // The vertical scroll bar coming or going changes the client width.
+  FillLastColumn();
+}
+
+void TStringGrid::FitRows(int visibleRows, int height) {
+  const int frame = 2 * frameWidth();
+  rowHeight_ = std::max(1, (height - frame) / std::max(1, visibleRows));
+  verticalHeader()->setDefaultSectionSize(rowHeight_);
+  horizontalHeader()->setFixedHeight(rowHeight_);
+  setFixedHeight(rowHeight_ * visibleRows + frame);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  emit Entered();
+}
+
+void TStringGrid::SelectRowAtPointer(int viewportY, bool onHeader) {
+  if (onHeader) {
+    SetRow(TopRow());
+    return;
+  }
+  const int row = rowAt(viewportY);
+  if (row >= 0) SetRow(row + 1);
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    setFocus(Qt::MouseFocusReason);
+    SelectRowAtPointer(event->position().toPoint().y(), false);
+    event->accept();
+    return;
+  }
+  // Entering the grid by mouse is what makes it the active grid, so the focus moves here
+  // before the click is reported.
+  if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+  QTableView::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit Clicked();
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+    emit DoubleClicked();
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    emit EnterPressed();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Mouse) SetRow(std::max(1, Row()));
+  if (popup_) popup_->exec(event->globalPos());
+  event->accept();
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == horizontalHeader()->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      setFocus(Qt::MouseFocusReason);
+      SelectRowAtPointer(0, true);
+    } else if (event->type() == QEvent::ContextMenu) {
+      if (popup_) popup_->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+}  // namespace orb

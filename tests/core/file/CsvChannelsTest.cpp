@@ -1,0 +1,426 @@
+#include "file/CsvChannels.h"
+
+#include <gtest/gtest.h>
+
+#include "file/CsvText.h"
+#include "image/FactoryDefaults.h"
+#include "image/MarketType.h"
+#include "support/FullDocument.h"
+
+namespace orb {
+namespace {
+
+constexpr const char* kUsaType = "1,2,0F,1,,1";
+constexpr const char* kEuropeType = "1,3,07,,,";
+constexpr const char* kJapanType = "1,0,01,,,";
+constexpr const char* kGeneralType = "1,1,03,,,";
+
+// --- CSV text -------------------------------------------------------------------------------
+
+TEST(CsvText, QuotedFieldsLineEndsAndBlankLines) {
+  const std::vector<CsvRow> rows =
+      ParseCsv("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\r\n1,\"two\nlines\",3\n4,,\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].fields, (std::vector<std::string>{"a", "b,c", "say \"hi\""}));
+  EXPECT_EQ(rows[1].number, 3);
+  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"1", "two\nlines", "3"}));
+  EXPECT_EQ(rows[2].number, 5);
+  EXPECT_EQ(rows[2].fields, (std::vector<std::string>{"4", "", ""}));
+}
+
+TEST(CsvText, FieldsAreQuotedOnlyWhenNeeded) {
+  EXPECT_EQ(CsvLine({"plain", "a,b", "q\"x", ""}), "plain,\"a,b\",\"q\"\"x\",\r\n");
+  const std::vector<CsvRow> back = ParseCsv(CsvLine({"a,b", "q\"x", "l\r\nf"}));
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].fields, (std::vector<std::string>{"a,b", "q\"x", "l\r\nf"}));
+}
+
+TEST(CsvText, EncodingsBecomeUtf8) {
+  EXPECT_EQ(CsvFileTextToUtf8("\xEF\xBB\xBFR\xC3\xA9seau"), "R\xC3\xA9seau");    // UTF-8 with BOM
+  EXPECT_EQ(CsvFileTextToUtf8("R\xC3\xA9seau"), "R\xC3\xA9seau");                // UTF-8
+  EXPECT_EQ(CsvFileTextToUtf8("R\xE9seau \x80"), "R\xC3\xA9seau \xE2\x82\xAC");  // Windows-1252
+  // A cut-off UTF-8 sequence at the end is no UTF-8.
+  EXPECT_EQ(CsvFileTextToUtf8("ab\xC3"), "ab\xC3\x83");
+}
+
+// --- rows to records --------------------------------------------------------------------------
+
+struct RowCase {
+  const char* label;
+  const char* type;
+  CsvValues change;      // applied over a simplex 145.000 MHz row at Location 5
+  const char* expected;  // the record, or "" when the row is skipped
+  const char* reason;    // a part of the reason when skipped
+};
+
+class CsvRowTest : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(CsvRowTest, RowBecomesRecordOrIsSkipped) {
+  const RowCase& c = GetParam();
+  CsvValues row = {{"Location", "5"}, {"Frequency", "145.000000"}, {"TStep", "12.50"}};
+  for (const auto& [k, v] : c.change) row[k] = v;
+  const RadioImage image = FactoryDocument(c.type);
+  const CsvChannel channel = MemoryRecordFromCsv(row, image);
+  if (*c.expected) {
+    EXPECT_EQ(channel.reason, "");
+    EXPECT_EQ(channel.record, c.expected);
+  } else {
+    EXPECT_EQ(channel.record, "");
+    EXPECT_NE(channel.reason.find(c.reason), std::string::npos) << channel.reason;
+  }
+}
+
+const RowCase kRowCases[] = {
+    {"Simplex", kUsaType, {}, "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,", ""},
+    {"SimplexGivenOffset",
+     kUsaType,
+     {{"Offset", "1.000000"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,001000000,0,0,,,,",
+     ""},
+    {"Plus",
+     kUsaType,
+     {{"Duplex", "+"}, {"Offset", "0.600000"}},
+     "005,00145000000,3,1,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"Minus",
+     kUsaType,
+     {{"Duplex", "-"}, {"Offset", "0.6"}},
+     "005,00145000000,3,2,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"OffsetCutTo50kHz",
+     kUsaType,
+     {{"Duplex", "-"}, {"Offset", "0.670000"}},
+     "005,00145000000,3,2,0,0,0,0,09,0010,09,000650000,0,0,,,,",
+     ""},
+    {"Split",
+     kUsaType,
+     {{"Duplex", "split"}, {"Offset", "146.000000"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,00146000000,3,,",
+     ""},
+    {"SplitOutsideBand",
+     kEuropeType,
+     {{"Duplex", "split"}, {"Offset", "435.000000"}},
+     "",
+     "outside every band"},
+    {"DuplexOff", kUsaType, {{"Duplex", "off"}}, "", "cannot inhibit"},
+    {"DuplexUnknown", kUsaType, {{"Duplex", "x"}}, "", "Duplex \"x\" is unknown"},
+    {"Minus76OnEurope",
+     kEuropeType,
+     {{"Frequency", "438.650000"}, {"Duplex", "-"}, {"Offset", "7.600000"}, {"TStep", "25.00"}},
+     "005,00438650000,6,3,0,0,0,0,09,0010,09,007600000,0,0,,,,",
+     ""},
+    {"Minus76ElsewhereIsMinus",
+     kUsaType,
+     {{"Frequency", "438.650000"}, {"Duplex", "-"}, {"Offset", "7.600000"}, {"TStep", "25.00"}},
+     "005,00438650000,6,2,0,0,0,0,09,0010,09,007600000,0,0,,,,",
+     ""},
+    {"UhfDefaultOffset",
+     kUsaType,
+     {{"Frequency", "440.000000"}},
+     "005,00440000000,3,0,0,0,0,0,09,0010,09,005000000,0,0,,,,",
+     ""},
+    {"ToneEncoder",
+     kUsaType,
+     {{"Tone", "Tone"}, {"rToneFreq", "100.0"}},
+     "005,00145000000,3,0,0,1,0,0,13,0010,09,000600000,0,0,,,,",
+     ""},
+    {"ToneSquelch",
+     kUsaType,
+     {{"Tone", "TSQL"}, {"cToneFreq", "67.0"}, {"rToneFreq", "250.3"}},
+     "005,00145000000,3,0,0,0,1,0,39,0010,01,000600000,0,0,,,,",
+     ""},
+    {"Dcs",
+     kUsaType,
+     {{"Tone", "DTCS"}, {"DtcsCode", "754"}, {"DtcsPolarity", "NN"}},
+     "005,00145000000,3,0,0,0,0,1,09,1040,09,000600000,0,0,,,,",
+     ""},
+    {"DcsWithoutLeadingZero",
+     kUsaType,
+     {{"Tone", "DTCS"}, {"DtcsCode", "23"}},
+     "005,00145000000,3,0,0,0,0,1,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"DcsReversePolarity",
+     kUsaType,
+     {{"Tone", "DTCS"}, {"DtcsPolarity", "RN"}},
+     "",
+     "normal polarity"},
+    {"CrossTone", kUsaType, {{"Tone", "Cross"}}, "", "no cross tone"},
+    {"ToneUnknownMode", kUsaType, {{"Tone", "DV"}}, "", "Tone \"DV\" is unknown"},
+    {"UnknownTone", kUsaType, {{"Tone", "Tone"}, {"rToneFreq", "89.0"}}, "", "rToneFreq \"89.0\""},
+    {"UnknownDcs", kUsaType, {{"Tone", "DTCS"}, {"DtcsCode", "024"}}, "", "DtcsCode \"024\""},
+    {"Am",
+     kUsaType,
+     {{"Mode", "AM"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,1,,,,",
+     ""},
+    {"NarrowFm",
+     kUsaType,
+     {{"Mode", "NFM"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"AmNotAt480MHz",
+     kUsaType,
+     {{"Frequency", "480.000000"}, {"Mode", "AM"}},
+     "",
+     "not available at this frequency"},
+    {"UnknownMode", kUsaType, {{"Mode", "USB"}}, "", "Mode \"USB\""},
+    {"Lockout",
+     kUsaType,
+     {{"Skip", "S"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,1,0,,,,",
+     ""},
+    {"EdgeHasNoLockout",
+     kUsaType,
+     {{"Location", "206"}, {"Skip", "S"}},
+     "U2,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"EdgeByName",
+     kUsaType,
+     {{"Location", "L0"}},
+     "L0,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"LocationZero", kUsaType, {{"Location", "0"}}, "", "Location \"0\""},
+    {"Location221", kUsaType, {{"Location", "221"}}, "", "Location \"221\""},
+    {"LocationNotANumber", kUsaType, {{"Location", "5a"}}, "", "Location"},
+    {"FrequencyRoundedToStep",
+     kUsaType,
+     {{"Frequency", "145.0123"}, {"TStep", "5.00"}},
+     "005,00145010000,0,0,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"SixDecimals",
+     kUsaType,
+     {{"Frequency", "145.006250"}, {"TStep", "6.25"}},
+     "005,00145006250,1,0,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"EmptyStepIsMarketDefault",
+     kUsaType,
+     {{"TStep", ""}},
+     "005,00145000000,0,0,0,0,0,0,09,0010,09,000600000,0,0,,,,",
+     ""},
+    {"UnknownStep", kUsaType, {{"TStep", "8.33"}}, "", "TStep \"8.33\""},
+    {"FrequencyOutsideEurope",
+     kEuropeType,
+     {{"Frequency", "146.520000"}},
+     "",
+     "outside every band"},
+    {"FrequencyBelowEveryBand", kUsaType, {{"Frequency", "50.000000"}}, "", "outside every band"},
+    {"FrequencyInUsaExclusion",
+     kUsaType,
+     {{"Frequency", "830.000000"}, {"TStep", "10.00"}},
+     "",
+     "outside every band"},
+    {"Frequency1200",
+     kUsaType,
+     {{"Frequency", "1240.000000"}, {"TStep", "10.00"}},
+     "005,01240000000,2,0,0,0,0,0,09,0010,09,005000000,0,0,,,,",
+     ""},
+    {"FrequencyNotANumber", kUsaType, {{"Frequency", "145.000.0"}}, "", "not a number"},
+    {"FrequencyNegative", kUsaType, {{"Frequency", "-145"}}, "", "not a number"},
+    {"FrequencyEmpty", kUsaType, {{"Frequency", ""}}, "", "Frequency is empty"},
+    {"OffsetNotANumber", kUsaType, {{"Duplex", "+"}, {"Offset", "0,6"}}, "", "Offset \"0,6\""},
+    {"NameWithCommaAndQuote",
+     kUsaType,
+     {{"Name", "A,\"B\""}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,A,\"B\"",
+     ""},
+    {"NameCutToEight",
+     kUsaType,
+     {{"Name", "ABCDEFGHIJ"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,ABCDEFGH",
+     ""},
+    {"NameAccentedInEurope",
+     kEuropeType,
+     {{"Name", "R\xC3\xA9seau"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,R\xE9seau",
+     ""},
+    {"NameKatakanaInJapan",
+     kJapanType,
+     {{"Name", "\xEF\xBD\xB1\xEF\xBD\xB2"}, {"Frequency", "145.000000"}},
+     "005,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,\xB1\xB2",
+     ""},
+    {"NameAccentedInJapan", kJapanType, {{"Name", "R\xC3\xA9seau"}}, "", "cannot show"},
+    {"NameKatakanaInEurope", kEuropeType, {{"Name", "\xEF\xBD\xB1"}}, "", "cannot show"},
+    {"NameMultiplicationSign", kGeneralType, {{"Name", "A\xC3\x97"}}, "", "cannot show"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, CsvRowTest, ::testing::ValuesIn(kRowCases),
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+// --- records to rows --------------------------------------------------------------------------
+
+TEST(CsvExport, RowsCarryEveryConvention) {
+  RadioImage image = FactoryDocument(kEuropeType);
+  image.SetMemoryRecord(1, "001,00145012500,3,1,0,1,0,0,02,0010,09,000600000,1,0,,,,Club, \"A\"");
+  image.SetMemoryRecord(2, "002,00438650000,6,3,0,0,1,0,09,0010,39,000600000,0,1,,,,");
+  image.SetMemoryRecord(3, "003,00145000000,0,0,0,0,0,1,09,1040,09,000600000,0,0,00144800000,0,,");
+  image.SetMemoryRecord(220, "U9,00144000000,9,0,0,0,0,0,09,0010,09,,0,0,,,,R\xE9seau");
+  const std::string csv = ExportMemoryCsv(image);
+  const std::vector<CsvRow> rows = ParseCsv(csv);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+            "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+            "RPT2CALL,DVCODE");
+  using Row = std::vector<std::string>;
+  EXPECT_EQ(rows[1].fields, (Row{"1",
+                                 "Club, \"A\"",
+                                 "145.012500",
+                                 "+",
+                                 "0.600000",
+                                 "Tone",
+                                 "71.9",
+                                 "88.5",
+                                 "023",
+                                 "NN",
+                                 "023",
+                                 "Tone->Tone",
+                                 "FM",
+                                 "12.50",
+                                 "S",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 "",
+                                 ""}));
+  EXPECT_EQ(rows[2].fields, (Row{"2",     "",    "438.650000", "-",   "7.600000",   "TSQL", "88.5",
+                                 "250.3", "023", "NN",         "023", "Tone->Tone", "AM",   "25.00",
+                                 "",      "",    "",           "",    "",           "",     ""}));
+  EXPECT_EQ(rows[3].fields[3], "split");
+  EXPECT_EQ(rows[3].fields[4], "144.800000");
+  EXPECT_EQ(rows[3].fields[5], "DTCS");
+  EXPECT_EQ(rows[3].fields[8], "754");
+  EXPECT_EQ(rows[3].fields[13], "5.00");
+  EXPECT_EQ(rows[4].fields[0], "220");
+  EXPECT_EQ(rows[4].fields[1], "R\xC3\xA9seau");
+  EXPECT_EQ(rows[4].fields[4], "");
+  EXPECT_EQ(rows[4].fields[13], "100.00");
+}
+
+// --- whole files --------------------------------------------------------------------------
+
+struct MarketCase {
+  const char* label;
+  const char* type;
+};
+
+class CsvRoundTripTest : public ::testing::TestWithParam<MarketCase> {};
+
+TEST_P(CsvRoundTripTest, ExportThenImportGivesTheSameChannels) {
+  const RadioImage full = testing::FullDocument(GetParam().type);
+  RadioImage fresh = FactoryDocument(GetParam().type);
+  const CsvImportResult result = ImportMemoryCsv(ExportMemoryCsv(full), fresh);
+  EXPECT_EQ(result.fileProblem, "");
+  EXPECT_EQ(CsvImportReport(result), "");
+  EXPECT_EQ(result.taken, kLastMemoryIndex);
+  for (int slot = 1; slot <= kLastMemoryIndex; ++slot)
+    EXPECT_EQ(fresh.GetMemoryRecord(slot), full.GetMemoryRecord(slot)) << "slot " << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markets, CsvRoundTripTest,
+    ::testing::Values(MarketCase{"Usa", kUsaType}, MarketCase{"Europe", kEuropeType},
+                      MarketCase{"Japan", kJapanType}, MarketCase{"General", kGeneralType}),
+    [](const ::testing::TestParamInfo<MarketCase>& info) { return std::string(info.param.label); });
+
+TEST(CsvImport, SkippedRowsAreListedAndChangeNothing) {
+  RadioImage image = FactoryDocument(kEuropeType);
+  image.SetMemoryRecord(7, "007,00144500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Keep");
+  const RadioImage before = image;
+  const std::string file =
+      "Comment,Frequency,Name,Location\n"  // other order, an extra column, missing columns
+      "x,145.500000,Good,3\n"
+      "x,146.520000,Out,7\n"  // outside the bands of Europe
+      ",,,\n"                 // blank
+      "x,abc,Bad,8\r\n"
+      "x,145.000000,Late,\"9\"\n";
+  const CsvImportResult result = ImportMemoryCsv(file, image);
+  EXPECT_EQ(result.taken, 2);
+  EXPECT_EQ(CsvImportReport(result),
+            "Row 3: Frequency 146.520000 MHz is outside every band of this radio\n"
+            "Row 5: Frequency \"abc\" is not a number\n");
+  EXPECT_EQ(image.GetRecordField(RecordKind::Memory, 3, 17), "Good");
+  EXPECT_EQ(image.GetRecordField(RecordKind::Memory, 9, 17), "Late");
+  EXPECT_EQ(image.GetMemoryRecord(7), before.GetMemoryRecord(7));
+  EXPECT_EQ(image.GetMemoryRecord(8), "");
+  for (int slot : {3, 9}) image.SetMemoryRecord(slot, before.GetMemoryRecord(slot));
+  EXPECT_TRUE(image == before);
+}
+
+TEST(CsvImport, FilesThatAreNoChannelListChangeNothing) {
+  struct Case {
+    std::string bytes;
+    const char* problem;  // "" when rows are read (and all skipped)
+  };
+  std::string junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256);
+  std::string many = "Location,Frequency\n";
+  for (int i = 0; i < 10000; ++i) many += std::to_string(1000 + i) + ",145.000000\n";
+  const Case cases[] = {
+      {"", "holds no rows"},
+      {"Name,Offset\nA,0.6\n", "no Location and Frequency"},
+      {junk, "no Location and Frequency"},
+      {"Location,Frequency\n\"1,145.000000\n", ""},  // a quote left open swallows the row
+      {many, ""},
+  };
+  for (const Case& c : cases) {
+    RadioImage image = FactoryDocument(kUsaType);
+    const RadioImage before = image;
+    const CsvImportResult result = ImportMemoryCsv(c.bytes, image);
+    EXPECT_NE(result.fileProblem.find(c.problem), std::string::npos) << result.fileProblem;
+    EXPECT_EQ(result.taken, 0);
+    EXPECT_TRUE(image == before);
+  }
+  RadioImage image = FactoryDocument(kUsaType);
+  EXPECT_EQ(ImportMemoryCsv(many, image).skipped.size(), 10000u);
+}
+
+TEST(CsvImport, MangledFilesNeverOverrunTheDocument) {
+  // A full export with bytes replaced, dropped and doubled at pseudo-random places: every row is
+  // either taken whole or skipped with a reason, and every record still fits its slot.
+  const std::string clean = ExportMemoryCsv(testing::FullDocument(kEuropeType));
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int round = 0; round < 100; ++round) {
+    std::string bytes = clean;
+    for (int edit = 0; edit < 20; ++edit) {
+      const std::size_t at = next() % bytes.size();
+      switch (next() % 3) {
+        case 0:
+          bytes[at] = static_cast<char>(next() % 256);
+          break;
+        case 1:
+          bytes.erase(at, 1 + next() % 8);
+          break;
+        default:
+          bytes.insert(at, bytes.substr(at, 1 + next() % 40));
+      }
+    }
+    RadioImage image = FactoryDocument(kEuropeType);
+    const CsvImportResult result = ImportMemoryCsv(bytes, image);
+    if (!result.fileProblem.empty()) continue;
+    for (const CsvSkippedRow& s : result.skipped) EXPECT_FALSE(s.reason.empty());
+    for (int slot = 1; slot <= kLastMemoryIndex; ++slot) {
+      const std::string record = image.GetMemoryRecord(slot);
+      ASSERT_LT(record.size(), RadioImage::kRecordWidth);
+      if (!record.empty()) {
+        EXPECT_EQ(MemoryIndexFromName(FieldOf(record, 0)), slot) << record;
+      }
+    }
+  }
+}
+
+TEST(CsvImport, HeaderFoundWhateverItsCaseAndEncoding) {
+  RadioImage image = FactoryDocument(kGeneralType);
+  // Windows-1252 text with CR LF and a byte order mark-less header in other case.
+  const CsvImportResult result =
+      ImportMemoryCsv("location,FREQUENCY,name\r\n12,430.025000,Caf\xE9\r\n", image);
+  EXPECT_EQ(result.taken, 1);
+  EXPECT_EQ(image.GetRecordField(RecordKind::Memory, 12, 17), "Caf\xE9");
+  EXPECT_EQ(image.GetRecordField(RecordKind::Memory, 12, 1), "00430025000");
+}
+
+}  // namespace
+}  // namespace orb
