@@ -47,7 +47,7 @@ struct Window {
   orb::TMainForm* form = nullptr;
 
   void Start() {
-    orb::AppServices services;
+    orb::WindowServices services;
     services.settings = &settings;
     services.messages = &messages;
     services.fileDialogs = &dialogs;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTabWidget>
 #include <utility>
 
 #include "app/HelpWindow.h"
@@ -36,46 +35,51 @@ bool SetProgramIcon() {
 
 }  // namespace
 
-AppWindows::AppWindows(const AppServices& services)
+AppWindows::AppWindows(WindowServices services)
     : iconSet_(SetProgramIcon()),
       setupForm_(std::make_unique<TSetupForm>()),
       portTester_(std::make_unique<TKComm>(*services.settings)) {
-  MainFormServices main;
-  main.settings = services.settings;
-  main.messages = services.messages;
-  main.fileDialogs = services.fileDialogs;
-  if (!services.clipboard) clipboard_ = std::make_unique<QtClipboard>();
-  main.clipboard = services.clipboard ? services.clipboard : clipboard_.get();
-  if (!services.printDialogs) printDialogs_ = std::make_unique<QtPrintDialogs>();
-  main.printDialogs = services.printDialogs ? services.printDialogs : printDialogs_.get();
-  main.currentFolder = services.currentFolder;
-  main.askMarketType = services.askMarketType ? services.askMarketType : [this] {
-    setupForm_->exec();
-    return setupForm_->TypeString();
-  };
-  main.checkCommport = [this](const std::string& name) {
-    return portTester_->CheckCommportValid(QString::fromStdString(name));
-  };
-  main.showHelp = [this] { help_->ShowTopics(); };
-  main.showAbout = [this] { about_->exec(); };
+  if (!services.clipboard) {
+    clipboard_ = std::make_unique<QtClipboard>();
+    services.clipboard = clipboard_.get();
+  }
+  if (!services.printDialogs) {
+    printDialogs_ = std::make_unique<QtPrintDialogs>();
+    services.printDialogs = printDialogs_.get();
+  }
+  if (!services.askMarketType) {
+    services.askMarketType = [this] {
+      setupForm_->exec();
+      return setupForm_->TypeString();
+    };
+  }
+  if (!services.checkCommport) {
+    services.checkCommport = [this](const std::string& name) {
+      return portTester_->CheckCommportValid(QString::fromStdString(name));
+    };
+  }
+  if (!services.showHelp) services.showHelp = [this] { help_->ShowTopics(); };
+  if (!services.showAbout) services.showAbout = [this] { about_->exec(); };
 
-  mainForm_ = std::make_unique<TMainForm>(document_, std::move(main));
+  mainForm_ = std::make_unique<TMainForm>(document_, std::move(services));
   welcome_ = new TWelcomeForm(mainForm_.get());
   help_ = new HelpWindow(mainForm_.get());
   help_->SetAvailable([this](std::string_view command) { return Carries(command); });
   about_ = new TAboutBox(mainForm_.get());
+  const WindowContext window = mainForm_->Context();
   // Clipboard, memory sort and printing of the Memory page and the File menu.
-  new ClipboardCommands(*mainForm_);
-  new SortCommand(*mainForm_);
-  new PrintCommands(*mainForm_);
+  new ClipboardCommands(window);
+  new SortCommand(window);
+  new PrintCommands(window);
   // The memory, VFO, call and DTMF editors, opened from the grids.
-  new EditDialogs(*mainForm_);
+  new EditDialogs(window);
   // Read and Write with their dialogs, and the binding of the port names to devices.
-  transfers_ = new TransferCommands(*mainForm_);
+  transfers_ = new TransferCommands(window);
   // The settings pages after "Memory", with the position and message editors.
-  new SettingsPages(*mainForm_);
-  // Undo/redo, CSV export and import, recent and dropped files.
-  new ExtraCommands(*mainForm_);
+  new SettingsPages(window);
+  // Undo/redo, CSV export and import, recent and dropped files, and Verify, which reads the
+  // radio with the transfers' read dialog.
+  new ExtraCommands(window, transfers_);
 }
 
 AppWindows::~AppWindows() = default;
@@ -90,7 +94,7 @@ bool AppWindows::Carries(std::string_view command) const {
   for (const auto& [name, c] : kCommands)
     if (command == name) return mainForm_->CommandAvailable(c);
   if (command == "Editors") return mainForm_->Memory().HasEditors();
-  if (command == "Pages") return mainForm_->PageControl1->count() > 1;
+  if (command == "Pages") return mainForm_->PageCount() > 1;
   return false;
 }
 

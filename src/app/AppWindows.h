@@ -4,22 +4,19 @@
 // windows that belong to the main window. Every window has exactly one owner: the market type
 // dialog and the main window are owned here, the others are Qt children of the main window.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/Document.h"
+#include "window/WindowServices.h"
 
 namespace orb {
 
 class Clipboard;
-class FileDialogs;
 class HelpWindow;
-class MessageBoxes;
 class PrintDialogs;
-class SettingsStore;
 class TAboutBox;
 class TKComm;
 class TMainForm;
@@ -27,22 +24,13 @@ class TSetupForm;
 class TransferCommands;
 class TWelcomeForm;
 
-struct AppServices {
-  SettingsStore* settings = nullptr;
-  MessageBoxes* messages = nullptr;
-  FileDialogs* fileDialogs = nullptr;
-  // The system clipboard and printer; the real ones when not given.
-  Clipboard* clipboard = nullptr;
-  PrintDialogs* printDialogs = nullptr;
-  // The first-run "Path": the working folder at start.
-  std::string currentFolder;
-  // Answers the market type question in place of the market type dialog (benchmarks, tests).
-  std::function<std::string()> askMarketType;
-};
-
 class AppWindows {
  public:
-  explicit AppWindows(const AppServices& services);
+  // `services` needs the settings store, message boxes and file dialogs; what it leaves empty
+  // is the program's own: the system clipboard and printer, the market type dialog, the port
+  // test, the help and about windows. (Benchmarks and tests answer the market type question
+  // themselves.)
+  explicit AppWindows(WindowServices services);
   ~AppWindows();
   AppWindows(const AppWindows&) = delete;
   AppWindows& operator=(const AppWindows&) = delete;

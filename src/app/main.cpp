@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   try {
     orb::QtSettingsStore settings;
     orb::QtFileDialogs fileDialogs;
-    orb::AppServices services;
+    orb::WindowServices services;
     services.settings = &settings;
     services.messages = &messages;
     services.fileDialogs = &fileDialogs;

@@ -34,8 +34,8 @@ class AppWindowsTest : public QObject {
   ScriptedMessageBoxes messages_;
   ScriptedFileDialogs dialogs_;
 
-  AppServices Services() {
-    AppServices services;
+  WindowServices Services() {
+    WindowServices services;
     services.settings = &settings_;
     services.messages = &messages_;
     services.fileDialogs = &dialogs_;
@@ -61,7 +61,7 @@ class AppWindowsTest : public QObject {
     AppWindows windows(Services());
     windows.MainForm().show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.MainForm()));
-    QTabWidget* pages = windows.MainForm().PageControl1;
+    QTabWidget* pages = PageControl(windows.MainForm());
     QVERIFY(pages->count() > 1);
     QVERIFY2(pages->tabBar()->sizeHint().width() <= pages->width(),
              qPrintable(QStringLiteral("%1 px of tabs in %2 px")
@@ -131,7 +131,7 @@ class AppWindowsTest : public QObject {
     // The editors are wired at start-up; a settings page counts once the window has one.
     QCOMPARE(windows.Carries("Editors"), form.Memory().HasEditors());
     QVERIFY(windows.Carries("Editors"));
-    QCOMPARE(windows.Carries("Pages"), form.PageControl1->count() > 1);
+    QCOMPARE(windows.Carries("Pages"), PageControl(form)->count() > 1);
     form.AddPage(new QWidget, QStringLiteral("Extra"), nullptr);
     QVERIFY(windows.Carries("Pages"));
     QVERIFY(!windows.Carries("Nothing of that name"));

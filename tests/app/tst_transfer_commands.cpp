@@ -110,7 +110,7 @@ class TransferCommandsTest : public QObject {
     StoreSetting("CommSpeed", QString::fromLatin1(speed));
     StoreSetting("Device1", device);
     messages_.Clear();
-    AppServices services;
+    WindowServices services;
     services.settings = &settings_;
     services.messages = &messages_;
     services.fileDialogs = &dialogs_;

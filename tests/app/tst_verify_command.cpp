@@ -67,7 +67,7 @@ class VerifyCommandTest : public QObject {
     StoreSetting("CommPort", QStringLiteral("COM1"));
     StoreSetting("CommSpeed", QStringLiteral("57600bps"));
     StoreSetting("Device1", device);
-    AppServices services;
+    WindowServices services;
     services.settings = &settings_;
     services.messages = &messages_;
     services.fileDialogs = &dialogs_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -71,6 +72,11 @@ inline std::string DocumentFile(const char* type, const std::vector<std::string>
   return WriteConfigFile(image, comment);
 }
 
+// The window's page control ("PageControl1"), looked up by name as the user's tools see it.
+inline QTabWidget* PageControl(QWidget& window) {
+  return window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+}
+
 struct MainFormHarness {
   QtSettingsStore settings;
   ScriptedMessageBoxes messages;
@@ -87,7 +93,7 @@ struct MainFormHarness {
   std::unique_ptr<TMainForm> form;
 
   TMainForm& Start() {
-    MainFormServices services;
+    WindowServices services;
     services.settings = &settings;
     services.messages = &messages;
     services.fileDialogs = &dialogs;

@@ -5,19 +5,19 @@
 #include "dialogs/TMemoryForm.h"
 #include "dialogs/TVfoForm.h"
 #include "window/MemoryPage.h"
-#include "window/TMainForm.h"
 #include "window/TStringGrid.h"
 
 namespace orb {
 
-EditDialogs::EditDialogs(TMainForm& mainForm) : QObject(&mainForm), page_(mainForm.Memory()) {
-  Document& document = mainForm.Doc();
-  DocumentViews& views = mainForm.Views();
-  MessageBoxes& messages = *mainForm.Services().messages;
-  MemoryForm = new TMemoryForm(document, views, messages, &mainForm);
-  VfoForm = new TVfoForm(document, views, messages, &mainForm);
-  CallForm = new TCallForm(document, views, messages, &mainForm);
-  DtmfForm = new TDtmfForm(document, views, messages, &mainForm);
+EditDialogs::EditDialogs(const WindowContext& window)
+    : QObject(&window.window), page_(window.memory) {
+  Document& document = window.document;
+  DocumentViews& views = window.views;
+  MessageBoxes& messages = *window.services.messages;
+  MemoryForm = new TMemoryForm(document, views, messages, &window.window);
+  VfoForm = new TVfoForm(document, views, messages, &window.window);
+  CallForm = new TCallForm(document, views, messages, &window.window);
+  DtmfForm = new TDtmfForm(document, views, messages, &window.window);
   connect(&page_, &MemoryPage::EditorRequested, this, &EditDialogs::OpenEditor);
 }
 

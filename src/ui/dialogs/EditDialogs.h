@@ -5,13 +5,13 @@
 #include <QObject>
 
 #include "channels/GridTexts.h"
+#include "window/WindowContext.h"
 
 namespace orb {
 
 class MemoryPage;
 class TCallForm;
 class TDtmfForm;
-class TMainForm;
 class TMemoryForm;
 class TVfoForm;
 
@@ -19,8 +19,8 @@ class EditDialogs : public QObject {
   Q_OBJECT
 
  public:
-  // The dialogs belong to `mainForm` and work on its document, views and message boxes.
-  explicit EditDialogs(TMainForm& mainForm);
+  // The dialogs belong to the window and work on its document, views and message boxes.
+  explicit EditDialogs(const WindowContext& window);
 
   TMemoryForm* MemoryForm = nullptr;
   TVfoForm* VfoForm = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTabWidget>
 
 #include "dialogs/TPortDeviceForm.h"
 #include "dialogs/TReadForm.h"
@@ -13,7 +12,7 @@
 #include "serial/PortDevice.h"
 #include "serial/TKComm.h"
 #include "services/MessageBoxes.h"
-#include "window/TMainForm.h"
+#include "window/MainActions.h"
 
 namespace orb {
 
@@ -24,17 +23,17 @@ constexpr char kWriteQuestion[] = "Do you want to write the data to the radio?";
 
 }  // namespace
 
-TransferCommands::TransferCommands(TMainForm& mainForm)
-    : QObject(&mainForm),
-      mainForm_(mainForm),
-      portTester_(std::make_unique<TKComm>(*mainForm.Services().settings)) {
-  SettingsStore& settings = *mainForm.Services().settings;
-  MessageBoxes& messages = *mainForm.Services().messages;
-  readForm_ = new TReadForm(settings, messages, &mainForm);
-  writeForm_ = new TWriteForm(settings, messages, &mainForm);
-  portDeviceForm_ = new TPortDeviceForm(settings, *portTester_, &mainForm);
+TransferCommands::TransferCommands(const WindowContext& window)
+    : QObject(&window.window),
+      window_(window),
+      portTester_(std::make_unique<TKComm>(*window.services.settings)) {
+  SettingsStore& settings = *window.services.settings;
+  MessageBoxes& messages = *window.services.messages;
+  readForm_ = new TReadForm(settings, messages, &window.window);
+  writeForm_ = new TWriteForm(settings, messages, &window.window);
+  portDeviceForm_ = new TPortDeviceForm(settings, *portTester_, &window.window);
 
-  MainActions& actions = mainForm.Actions();
+  MainActions& actions = window.actions;
   const std::pair<QAction*, TransferMode> reads[] = {{actions.ReadAll, TransferMode::All},
                                                      {actions.ReadMemory, TransferMode::Memory},
                                                      {actions.ReadMenuItems, TransferMode::Menu}};
@@ -55,36 +54,36 @@ TransferCommands::TransferCommands(TMainForm& mainForm)
   ShowPortBindings();
 #endif
 
-  mainForm.SetCommandAvailable(MainCommand::Read, true);
-  mainForm.SetCommandAvailable(MainCommand::Write, true);
+  window.host.SetCommandAvailable(MainCommand::Read, true);
+  window.host.SetCommandAvailable(MainCommand::Write, true);
 }
 
 TransferCommands::~TransferCommands() = default;
 
 bool TransferCommands::PortUsable(std::string& device) const {
-  const std::string port = CommPortName(CommPortFromPortText(mainForm_.CommPortText()));
-  device = ResolvePortDevice(port, *mainForm_.Services().settings);
-  return mainForm_.CheckCommportValid(port);
+  const std::string port = CommPortName(CommPortFromPortText(window_.port.CommPortText()));
+  device = ResolvePortDevice(port, *window_.services.settings);
+  return window_.port.CheckCommportValid(port);
 }
 
 void TransferCommands::Read(TransferMode mode) {
-  mainForm_.PageControl1->setFocus();
-  MessageBoxes& messages = *mainForm_.Services().messages;
+  window_.host.FocusPageControl();
+  MessageBoxes& messages = *window_.services.messages;
   std::string device;
   if (!PortUsable(device)) {
     messages.Warning(WithAccessHint(kReadPortMessage, device));
     return;
   }
-  if (!mainForm_.AskToSaveChanges()) return;
-  mainForm_.NameDocumentFromRadio();
-  readForm_->Execute(mainForm_.Doc().Image(), mode, mainForm_.CommPortText(),
-                     mainForm_.CommSpeedText());
+  if (!window_.files.AskToSaveChanges()) return;
+  window_.files.NameDocumentFromRadio();
+  readForm_->Execute(window_.document.Image(), mode, window_.port.CommPortText(),
+                     window_.port.CommSpeedText());
   // Whatever the outcome: the image holds what the read prepared and stored.
-  mainForm_.ShowDocumentFromRadio();
+  window_.files.ShowDocumentFromRadio();
 }
 
 void TransferCommands::Write(TransferMode mode) {
-  MessageBoxes& messages = *mainForm_.Services().messages;
+  MessageBoxes& messages = *window_.services.messages;
   std::string device;
   if (!PortUsable(device)) {
     messages.Warning(WithAccessHint(kInvalidPortMessage, device));
@@ -93,8 +92,8 @@ void TransferCommands::Write(TransferMode mode) {
   if (messages.Show(MessageIcon::Question, MessageButtons::YesNo, kWriteQuestion) !=
       MessageAnswer::Yes)
     return;
-  writeForm_->Execute(mainForm_.Doc().Image(), mode, mainForm_.CommPortText(),
-                      mainForm_.CommSpeedText());
+  writeForm_->Execute(window_.document.Image(), mode, window_.port.CommPortText(),
+                      window_.port.CommSpeedText());
 }
 
 void TransferCommands::ChoosePortDevices() {
@@ -102,12 +101,11 @@ void TransferCommands::ChoosePortDevices() {
 }
 
 void TransferCommands::ShowPortBindings() {
-  SettingsStore& settings = *mainForm_.Services().settings;
+  SettingsStore& settings = *window_.services.settings;
   for (int i = 0; i < 4; ++i) {
     const auto port = static_cast<TCommPort>(i);
     const std::string device = ResolvePortDevice(CommPortName(port), settings);
-    mainForm_.Actions().PortItems[i]->setText(
-        QString::fromStdString(PortItemCaption(port, device)));
+    window_.actions.PortItems[i]->setText(QString::fromStdString(PortItemCaption(port, device)));
   }
 }
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "transfer/TransferAction.h"
+#include "window/WindowContext.h"
 
 class QAction;
 
 namespace orb {
 
 class TKComm;
-class TMainForm;
 class TPortDeviceForm;
 class TReadForm;
 class TWriteForm;
@@ -23,7 +23,7 @@ class TransferCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit TransferCommands(TMainForm& mainForm);
+  explicit TransferCommands(const WindowContext& window);
   ~TransferCommands() override;
 
   // Port check, the question about a changed document, the read dialog, then the window shows
@@ -46,7 +46,7 @@ class TransferCommands : public QObject {
   // text COM1) can be opened now; `device` is set to the device it stands for.
   bool PortUsable(std::string& device) const;
 
-  TMainForm& mainForm_;
+  WindowContext window_;
   std::unique_ptr<TKComm> portTester_;
   TReadForm* readForm_ = nullptr;
   TWriteForm* writeForm_ = nullptr;

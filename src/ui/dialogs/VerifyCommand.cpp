@@ -18,7 +18,7 @@
 #include "serial/PortDevice.h"
 #include "services/MessageBoxes.h"
 #include "transfer/RadioVerify.h"
-#include "window/TMainForm.h"
+#include "window/MainActions.h"
 
 namespace orb {
 namespace {
@@ -79,9 +79,9 @@ void TVerifyForm::ShowEntries(const std::vector<DiffEntry>& entries, char market
   open();
 }
 
-VerifyCommand::VerifyCommand(TMainForm& form, TransferCommands& transfers)
-    : QObject(&form), form_(form), transfers_(transfers) {
-  MainActions& actions = form.Actions();
+VerifyCommand::VerifyCommand(const WindowContext& window, TransferCommands& transfers)
+    : QObject(&window.window), window_(window), transfers_(transfers) {
+  MainActions& actions = window.actions;
   verify_ = new QAction(QStringLiteral("&Verify"), this);
   verify_->setObjectName(QStringLiteral("VerifyItem"));
   // Below "&Write".
@@ -91,26 +91,27 @@ VerifyCommand::VerifyCommand(TMainForm& form, TransferCommands& transfers)
       write >= 0 && write + 1 < items.size() ? items[write + 1] : nullptr, verify_);
   verify_->setEnabled(actions.ReadAll->isEnabled());
   connect(actions.ReadAll, &QAction::changed, this,
-          [this] { verify_->setEnabled(form_.Actions().ReadAll->isEnabled()); });
+          [this] { verify_->setEnabled(window_.actions.ReadAll->isEnabled()); });
   connect(verify_, &QAction::triggered, this, &VerifyCommand::Verify);
-  verifyForm_ = new TVerifyForm(&form);
+  verifyForm_ = new TVerifyForm(&window.window);
 }
 
 bool VerifyCommand::Verify() {
-  form_.PageControl1->setFocus();
-  const std::string port = CommPortName(CommPortFromPortText(form_.CommPortText()));
-  if (!form_.CheckCommportValid(port)) {
-    const std::string device = ResolvePortDevice(port, *form_.Services().settings);
-    form_.Services().messages->Warning(WithAccessHint(kInvalidPortMessage, device));
+  window_.host.FocusPageControl();
+  const std::string port = CommPortName(CommPortFromPortText(window_.port.CommPortText()));
+  if (!window_.port.CheckCommportValid(port)) {
+    const std::string device = ResolvePortDevice(port, *window_.services.settings);
+    window_.services.messages->Warning(WithAccessHint(kInvalidPortMessage, device));
     return false;
   }
   // The radio goes into a copy: the document itself stays as it is.
-  RadioImage radio = form_.Doc().Image();
-  if (transfers_.ReadForm().Execute(radio, TransferMode::All, form_.CommPortText(),
-                                    form_.CommSpeedText()) != TransferDialog::Outcome::Finished)
+  RadioImage radio = window_.document.Image();
+  if (transfers_.ReadForm().Execute(radio, TransferMode::All, window_.port.CommPortText(),
+                                    window_.port.CommSpeedText()) !=
+      TransferDialog::Outcome::Finished)
     return false;
-  entries_ = DiffRadio(form_.Doc().Image(), radio, TransferMode::All);
-  verifyForm_->ShowEntries(entries_, form_.Doc().MarketCode());
+  entries_ = DiffRadio(window_.document.Image(), radio, TransferMode::All);
+  verifyForm_->ShowEntries(entries_, window_.document.MarketCode());
   return true;
 }
 

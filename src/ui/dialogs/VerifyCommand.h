@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/DocumentDiff.h"
+#include "window/WindowContext.h"
 
 class QAction;
 class QLabel;
@@ -16,7 +17,6 @@ class QTreeWidget;
 
 namespace orb {
 
-class TMainForm;
 class TransferCommands;
 
 // The entries found, with the document's record beside the radio's.
@@ -35,7 +35,7 @@ class VerifyCommand : public QObject {
   Q_OBJECT
 
  public:
-  VerifyCommand(TMainForm& form, TransferCommands& transfers);
+  VerifyCommand(const WindowContext& window, TransferCommands& transfers);
 
   QAction* VerifyAction() const { return verify_; }
   TVerifyForm* VerifyForm() const { return verifyForm_; }
@@ -46,7 +46,7 @@ class VerifyCommand : public QObject {
   bool Verify();
 
  private:
-  TMainForm& form_;
+  WindowContext window_;
   TransferCommands& transfers_;
   QAction* verify_ = nullptr;
   TVerifyForm* verifyForm_ = nullptr;

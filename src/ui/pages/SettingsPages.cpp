@@ -4,18 +4,18 @@
 #include "dialogs/TPositionForm.h"
 #include "document/Document.h"
 #include "pages/SettingsPage.h"
-#include "window/TMainForm.h"
 
 namespace orb {
 
-SettingsPages::SettingsPages(TMainForm& form, std::function<void()> beep) : QObject(&form) {
+SettingsPages::SettingsPages(const WindowContext& window, std::function<void()> beep)
+    : QObject(&window.window) {
   setObjectName(QStringLiteral("SettingsPages"));
-  MessageBoxes& messages = *form.Services().messages;
-  positionForm_ = new TPositionForm(form.Views(), messages, &form);
-  messageForm_ = new TMessageForm(form.Views(), messages, &form);
+  MessageBoxes& messages = *window.services.messages;
+  positionForm_ = new TPositionForm(window.views, messages, &window.window);
+  messageForm_ = new TMessageForm(window.views, messages, &window.window);
 
   PageServices services;
-  services.views = &form.Views();
+  services.views = &window.views;
   services.messages = &messages;
   services.beep = std::move(beep);
   services.openMessageEditor = [this](int row) { messageForm_->Open(row); };
@@ -24,7 +24,8 @@ SettingsPages::SettingsPages(TMainForm& form, std::function<void()> beep) : QObj
     const auto id = static_cast<PageId>(p);
     auto* page = new SettingsPage(id, services);
     pages_[static_cast<std::size_t>(p)] = page;
-    form.AddPage(page, QString::fromStdString(PageCaption(id, form.Doc().MarketCode())), page);
+    window.host.AddPage(page, QString::fromStdString(PageCaption(id, window.document.MarketCode())),
+                        page);
   }
 }
 

@@ -9,11 +9,11 @@
 #include <functional>
 
 #include "menus/PageTables.h"
+#include "window/WindowContext.h"
 
 namespace orb {
 
 class SettingsPage;
-class TMainForm;
 class TMessageForm;
 class TPositionForm;
 
@@ -22,7 +22,7 @@ class SettingsPages : public QObject {
 
  public:
   // `beep` sounds the warning beep (the system's when none is given).
-  explicit SettingsPages(TMainForm& form, std::function<void()> beep = {});
+  explicit SettingsPages(const WindowContext& window, std::function<void()> beep = {});
 
   SettingsPage* Page(PageId page) const { return pages_[static_cast<std::size_t>(page)]; }
   TPositionForm* PositionForm() const { return positionForm_; }

@@ -6,16 +6,15 @@
 #include <QObject>
 
 #include "channels/ClipboardStaging.h"
+#include "window/WindowContext.h"
 
 namespace orb {
-
-class TMainForm;
 
 class ClipboardCommands : public QObject {
   Q_OBJECT
  public:
   // Joins the window's Cut, Copy, Paste and Delete actions; owned by the window.
-  explicit ClipboardCommands(TMainForm& form);
+  explicit ClipboardCommands(const WindowContext& window);
 
   void CopyRecord();
   void CutRecord();
@@ -29,7 +28,7 @@ class ClipboardCommands : public QObject {
   bool StageAndCheck();
   void PutOnClipboard(GridKind grid, int slot);
 
-  TMainForm& form_;
+  WindowContext window_;
   ClipboardSource source_ = ClipboardSource::Own;
 };
 

@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 
 #include "document/Document.h"
+#include "document/DocumentViews.h"
 #include "file/CsvChannels.h"
 #include "file/FileIo.h"
 #include "services/FileDialogs.h"
 #include "services/MessageBoxes.h"
-#include "window/TMainForm.h"
+#include "window/MainActions.h"
 
 namespace orb {
 
@@ -50,11 +51,11 @@ void CsvReportDialog::ShowResult(const QString& file, const CsvImportResult& res
   open();
 }
 
-CsvCommands::CsvCommands(TMainForm& form) : QObject(&form), form_(form) {
-  QMenu* file = form.Actions().FileMenu;
+CsvCommands::CsvCommands(const WindowContext& window) : QObject(&window.window), window_(window) {
+  QMenu* file = window.actions.FileMenu;
   // After "Save As...", before the separator that leads to "Print...".
   const QList<QAction*> items = file->actions();
-  const qsizetype saveAs = items.indexOf(form.Actions().SaveAs);
+  const qsizetype saveAs = items.indexOf(window.actions.SaveAs);
   QAction* next = saveAs >= 0 && saveAs + 1 < items.size() ? items[saveAs + 1] : nullptr;
   QAction* separator = new QAction(file);
   separator->setSeparator(true);
@@ -67,27 +68,27 @@ CsvCommands::CsvCommands(TMainForm& form) : QObject(&form), form_(form) {
   file->insertAction(next, import_);
   connect(export_, &QAction::triggered, this, &CsvCommands::ExportCsv);
   connect(import_, &QAction::triggered, this, &CsvCommands::ImportCsv);
-  report_ = new CsvReportDialog(&form);
+  report_ = new CsvReportDialog(&window.window);
 }
 
 bool CsvCommands::ExportCsv() {
   const QString proposed =
-      QFileInfo(QString::fromStdString(form_.Doc().Name())).completeBaseName() + ".csv";
-  const QString path = form_.Services().fileDialogs->GetCsvSaveFileName(
-      &form_, QString::fromStdString(form_.DialogFolder()), proposed);
+      QFileInfo(QString::fromStdString(window_.document.Name())).completeBaseName() + ".csv";
+  const QString path = window_.services.fileDialogs->GetCsvSaveFileName(
+      &window_.window, QString::fromStdString(window_.files.DialogFolder()), proposed);
   if (path.isEmpty()) return false;
   QString why;
   bool couldNotOpen = false;
-  if (!SaveFileBytes(path, ExportMemoryCsv(form_.Doc().Image()), &why, &couldNotOpen)) {
-    form_.Services().messages->Error(couldNotOpen ? "File Open error." : "File write error.");
+  if (!SaveFileBytes(path, ExportMemoryCsv(window_.document.Image()), &why, &couldNotOpen)) {
+    window_.services.messages->Error(couldNotOpen ? "File Open error." : "File write error.");
     return false;
   }
   return true;
 }
 
 bool CsvCommands::ImportCsv() {
-  const QString path = form_.Services().fileDialogs->GetCsvOpenFileName(
-      &form_, QString::fromStdString(form_.DialogFolder()));
+  const QString path = window_.services.fileDialogs->GetCsvOpenFileName(
+      &window_.window, QString::fromStdString(window_.files.DialogFolder()));
   if (path.isEmpty()) return false;
   return ImportCsvFile(path);
 }
@@ -95,14 +96,14 @@ bool CsvCommands::ImportCsv() {
 bool CsvCommands::ImportCsvFile(const QString& path) {
   std::string bytes;
   if (!LoadFileBytes(path, bytes)) {
-    form_.Services().messages->Error("File Open error.");
+    window_.services.messages->Error("File Open error.");
     return false;
   }
-  const CsvImportResult result = ImportMemoryCsv(bytes, form_.Doc().Image());
+  const CsvImportResult result = ImportMemoryCsv(bytes, window_.document.Image());
   if (result.taken > 0) {
-    form_.RefreshImageViews();
-    form_.Views().Edited();
-    form_.UpdateEditCommands();
+    window_.host.RefreshImageViews();
+    window_.views.Edited();
+    window_.host.UpdateEditCommands();
   }
   if (!result.fileProblem.empty() || !result.skipped.empty()) report_->ShowResult(path, result);
   return result.taken > 0;

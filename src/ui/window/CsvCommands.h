@@ -6,13 +6,14 @@
 #include <QDialog>
 #include <QObject>
 
+#include "window/WindowContext.h"
+
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 
 namespace orb {
 
-class TMainForm;
 struct CsvImportResult;
 
 // The list of skipped rows after an import.
@@ -31,7 +32,7 @@ class CsvCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit CsvCommands(TMainForm& form);
+  explicit CsvCommands(const WindowContext& window);
 
   QAction* ExportAction() const { return export_; }
   QAction* ImportAction() const { return import_; }
@@ -43,7 +44,7 @@ class CsvCommands : public QObject {
   bool ImportCsvFile(const QString& path);
 
  private:
-  TMainForm& form_;
+  WindowContext window_;
   QAction* export_ = nullptr;
   QAction* import_ = nullptr;
   CsvReportDialog* report_ = nullptr;

@@ -6,11 +6,13 @@
 
 #include <QObject>
 
+#include "window/WindowContext.h"
+
 namespace orb {
 
 class CsvCommands;
 class RecentFilesMenu;
-class TMainForm;
+class TransferCommands;
 class UndoCommands;
 class VerifyCommand;
 
@@ -18,7 +20,9 @@ class ExtraCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit ExtraCommands(TMainForm& form);
+  // Verify joins the "&Radio" menu only when `transfers` are given: it reads the radio with
+  // their read dialog.
+  explicit ExtraCommands(const WindowContext& window, TransferCommands* transfers = nullptr);
 
   UndoCommands& Undo() const { return *undo_; }
   CsvCommands& Csv() const { return *csv_; }

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QTabWidget>
 
 #include "document/Document.h"
 #include "document/DocumentNames.h"
@@ -49,13 +48,13 @@ void TMainForm::SaveMarketSettings() {
 }
 
 bool TMainForm::FileNew() {
-  PageControl1->setFocus();
+  FocusPageControl();
   if (!AskToSaveChanges()) return false;
   document_.New();
   UpdateCaption();
   ApplyMarketType();
   RefreshImageViews();
-  emit DocumentReplaced();
+  emit events_.DocumentReplaced();
   return true;
 }
 
@@ -65,13 +64,13 @@ bool TMainForm::LoadDocument(const std::string& path, const std::string& bytes) 
   ApplyMarketType();
   RefreshImageViews();
   SaveFolderSetting(document_.Name());
-  emit DocumentReplaced();
-  emit DocumentFileUsed(Q(path));
+  emit events_.DocumentReplaced();
+  emit events_.DocumentFileUsed(Q(path));
   return true;
 }
 
 bool TMainForm::FileOpen() {
-  PageControl1->setFocus();
+  FocusPageControl();
   if (!AskToSaveChanges()) return false;
   const QString path = services_.fileDialogs->GetOpenFileName(this, Q(dialogFolder_));
   if (path.isEmpty()) return false;
@@ -79,7 +78,7 @@ bool TMainForm::FileOpen() {
 }
 
 bool TMainForm::OpenFile(const QString& path) {
-  PageControl1->setFocus();
+  FocusPageControl();
   if (!AskToSaveChanges()) return false;
   return LoadChosenFile(path);
 }
@@ -121,8 +120,8 @@ bool TMainForm::WriteDocument(const std::string& path) {
     return false;
   }
   document_.Saved(path);
-  emit DocumentSaved();
-  emit DocumentFileUsed(Q(path));
+  emit events_.DocumentSaved();
+  emit events_.DocumentFileUsed(Q(path));
   return true;
 }
 
@@ -159,7 +158,7 @@ void TMainForm::ShowDocumentFromRadio() {
   document_.FinishRadioRead();
   RefreshImageViews();
   SaveMarketSettings();
-  emit DocumentReplaced();
+  emit events_.DocumentReplaced();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -13,7 +13,7 @@
 #include "listing/ListingPainter.h"
 #include "services/MessageBoxes.h"
 #include "services/PrintDialogs.h"
-#include "window/TMainForm.h"
+#include "window/MainActions.h"
 
 namespace orb {
 namespace {
@@ -29,11 +29,12 @@ QPageSize LocalPageSize() {
 
 }  // namespace
 
-PrintCommands::PrintCommands(TMainForm& form) : QObject(&form), form_(form) {
-  MainActions& actions = form.Actions();
+PrintCommands::PrintCommands(const WindowContext& window)
+    : QObject(&window.window), window_(window) {
+  MainActions& actions = window.actions;
   connect(actions.Print, &QAction::triggered, this, &PrintCommands::PrintImage);
 
-  ExportPdfItem = new QAction(QStringLiteral("Export &PDF..."), &form);
+  ExportPdfItem = new QAction(QStringLiteral("Export &PDF..."), &window.window);
   ExportPdfItem->setObjectName(QStringLiteral("ExportPdfItem"));
   const QList<QAction*> items = actions.FileMenu->actions();
   const qsizetype print = items.indexOf(actions.Print);
@@ -41,48 +42,50 @@ PrintCommands::PrintCommands(TMainForm& form) : QObject(&form), form_(form) {
       print >= 0 && print + 1 < items.size() ? items[print + 1] : nullptr, ExportPdfItem);
   connect(ExportPdfItem, &QAction::triggered, this, &PrintCommands::ExportPdf);
 
-  form.SetCommandAvailable(MainCommand::Print, true);
+  window.host.SetCommandAvailable(MainCommand::Print, true);
 }
 
 std::vector<ListingPage> PrintCommands::Pages() const {
-  const Document& document = form_.Doc();
-  return BuildListing(document.Image(), form_.windowTitle().toStdString(), document.Comment());
+  const Document& document = window_.document;
+  return BuildListing(document.Image(), window_.window.windowTitle().toStdString(),
+                      document.Comment());
 }
 
 bool PrintCommands::Paint(QPagedPaintDevice& device) const {
-  return PaintListing(device, Pages(), form_.Doc().MarketCode());
+  return PaintListing(device, Pages(), window_.document.MarketCode());
 }
 
 void PrintCommands::PrintImage() {
-  PrintDialogs* dialogs = form_.Services().printDialogs;
+  PrintDialogs* dialogs = window_.services.printDialogs;
   if (dialogs == nullptr || !dialogs->HasPrinter()) {
-    form_.Services().messages->Warning("There is no default printer.");
+    window_.services.messages->Warning("There is no default printer.");
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromLatin1(kJobTitle));
   printer.setCreator(QString::fromLatin1(kJobTitle));
-  if (!dialogs->Ask(printer, &form_)) return;
+  if (!dialogs->Ask(printer, &window_.window)) return;
   // Failures of the job itself are reported by the system's printing.
   Paint(printer);
 }
 
 void PrintCommands::ExportPdf() {
-  PrintDialogs* dialogs = form_.Services().printDialogs;
+  PrintDialogs* dialogs = window_.services.printDialogs;
   if (dialogs == nullptr) return;
-  const std::string& name = form_.Doc().Name();
+  const std::string& name = window_.document.Name();
   const QFileInfo document(QString::fromStdString(name));
-  const QString folder = document.isAbsolute() ? document.absolutePath()
-                                               : QString::fromStdString(form_.DialogFolder());
+  const QString folder = document.isAbsolute()
+                             ? document.absolutePath()
+                             : QString::fromStdString(window_.files.DialogFolder());
   const QString proposed = QDir(folder).filePath(document.completeBaseName() + ".pdf");
-  const QString path = dialogs->AskPdfFileName(&form_, proposed);
+  const QString path = dialogs->AskPdfFileName(&window_.window, proposed);
   if (path.isEmpty()) return;
 
   QPdfWriter writer(path);
   writer.setTitle(QString::fromLatin1(kJobTitle));
   writer.setCreator(QString::fromLatin1(kJobTitle));
   writer.setPageSize(LocalPageSize());
-  if (!Paint(writer)) form_.Services().messages->Error("File Open error.");
+  if (!Paint(writer)) window_.services.messages->Error("File Open error.");
 }
 
 }  // namespace orb

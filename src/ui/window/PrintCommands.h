@@ -7,19 +7,18 @@
 #include <vector>
 
 #include "listing/Listing.h"
+#include "window/WindowContext.h"
 
 class QAction;
 class QPagedPaintDevice;
 
 namespace orb {
 
-class TMainForm;
-
 class PrintCommands : public QObject {
   Q_OBJECT
  public:
   // Joins the window's Print action and adds "Export &PDF..." after it; owned by the window.
-  explicit PrintCommands(TMainForm& form);
+  explicit PrintCommands(const WindowContext& window);
 
   void PrintImage();
   void ExportPdf();
@@ -31,7 +30,7 @@ class PrintCommands : public QObject {
   std::vector<ListingPage> Pages() const;
   bool Paint(QPagedPaintDevice& device) const;
 
-  TMainForm& form_;
+  WindowContext window_;
 };
 
 }  // namespace orb

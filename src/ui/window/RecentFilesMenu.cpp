@@ -11,7 +11,7 @@
 
 #include "document/DocumentNames.h"
 #include "services/MessageBoxes.h"
-#include "window/TMainForm.h"
+#include "window/MainActions.h"
 
 namespace orb {
 namespace {
@@ -25,9 +25,9 @@ QString DraggedFile(const QMimeData* data) {
 
 }  // namespace
 
-RecentFilesMenu::RecentFilesMenu(TMainForm& form)
-    : QObject(&form), form_(form), recent_(*form.Services().settings) {
-  QMenu* file = form.Actions().FileMenu;
+RecentFilesMenu::RecentFilesMenu(const WindowContext& window)
+    : QObject(&window.window), window_(window), recent_(*window.services.settings) {
+  QMenu* file = window.actions.FileMenu;
   separator_ = file->addSeparator();
   for (int i = 0; i < kRecentFileCount; ++i) {
     QAction* item = file->addAction(QString());
@@ -35,7 +35,7 @@ RecentFilesMenu::RecentFilesMenu(TMainForm& form)
     connect(item, &QAction::triggered, this, [this, i] { OpenRecent(i); });
     items_.push_back(item);
   }
-  connect(&form, &TMainForm::DocumentFileUsed, this, [this](const QString& path) {
+  connect(&window.events, &DocumentEvents::DocumentFileUsed, this, [this](const QString& path) {
     recent_.Add(QFileInfo(path).absoluteFilePath().toStdString());
     Rebuild();
   });
@@ -43,7 +43,7 @@ RecentFilesMenu::RecentFilesMenu(TMainForm& form)
 
   // Watched for the whole program: a drop meant for the window may land on any of its controls
   // (the comment box would take a file's path as text).
-  form.setAcceptDrops(true);
+  window.window.setAcceptDrops(true);
   qApp->installEventFilter(this);
 }
 
@@ -74,12 +74,12 @@ void RecentFilesMenu::OpenRecent(int index) {
   const QString path = items_[static_cast<std::size_t>(index)]->data().toString();
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
-    form_.Services().messages->Error("File Open error.");
+    window_.services.messages->Error("File Open error.");
     recent_.Remove(path.toStdString());
     Rebuild();
     return;
   }
-  form_.OpenFile(path);
+  window_.files.OpenFile(path);
 }
 
 bool RecentFilesMenu::eventFilter(QObject* watched, QEvent* event) {
@@ -87,7 +87,7 @@ bool RecentFilesMenu::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
     return QObject::eventFilter(watched, event);
   const auto* widget = qobject_cast<const QWidget*>(watched);
-  if (widget && widget->window() == &form_) {
+  if (widget && widget->window() == &window_.window) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDragMoveEvent*>(event);
       if (IsDroppableFile(DraggedFile(drag->mimeData()))) {
@@ -102,7 +102,7 @@ bool RecentFilesMenu::eventFilter(QObject* watched, QEvent* event) {
         // Opened once the drop has ended: the program may ask about unsaved changes first, and
         // the program the file came from must not wait for that answer.
         QMetaObject::invokeMethod(
-            this, [this, path] { form_.OpenFile(path); }, Qt::QueuedConnection);
+            this, [this, path] { window_.files.OpenFile(path); }, Qt::QueuedConnection);
         return true;
       }
     }

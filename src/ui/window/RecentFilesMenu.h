@@ -8,18 +8,17 @@
 #include <vector>
 
 #include "document/RecentFiles.h"
+#include "window/WindowContext.h"
 
 class QAction;
 
 namespace orb {
 
-class TMainForm;
-
 class RecentFilesMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit RecentFilesMenu(TMainForm& form);
+  explicit RecentFilesMenu(const WindowContext& window);
   ~RecentFilesMenu() override;
 
   // The menu items in list order; hidden ones are unused.
@@ -34,7 +33,7 @@ class RecentFilesMenu : public QObject {
  private:
   void Rebuild();
 
-  TMainForm& form_;
+  WindowContext window_;
   RecentFiles recent_;
   QAction* separator_ = nullptr;
   std::vector<QAction*> items_;

@@ -5,22 +5,23 @@
 #include "channels/MemorySort.h"
 #include "dialogs/TSortForm.h"
 #include "document/Document.h"
-#include "window/TMainForm.h"
+#include "document/DocumentViews.h"
+#include "window/MainActions.h"
 
 namespace orb {
 
-SortCommand::SortCommand(TMainForm& form)
-    : QObject(&form), form_(form), sortForm_(new TSortForm(&form)) {
-  connect(form.Actions().Sort, &QAction::triggered, this, &SortCommand::SortMemory);
-  form.SetCommandAvailable(MainCommand::Sort, true);
+SortCommand::SortCommand(const WindowContext& window)
+    : QObject(&window.window), window_(window), sortForm_(new TSortForm(&window.window)) {
+  connect(window.actions.Sort, &QAction::triggered, this, &SortCommand::SortMemory);
+  window.host.SetCommandAvailable(MainCommand::Sort, true);
 }
 
 void SortCommand::SortMemory() {
   const std::optional<SortKey> key = sortForm_->AskSortKey();
   if (!key) return;
-  SortMemoryChannels(form_.Doc().Image(), *key);
-  form_.RefreshImageViews();
-  form_.Views().Edited();
+  SortMemoryChannels(window_.document.Image(), *key);
+  window_.host.RefreshImageViews();
+  window_.views.Edited();
 }
 
 }  // namespace orb

@@ -4,22 +4,23 @@
 
 #include <QObject>
 
+#include "window/WindowContext.h"
+
 namespace orb {
 
-class TMainForm;
 class TSortForm;
 
 class SortCommand : public QObject {
   Q_OBJECT
  public:
   // Joins the window's Sort action; owned by the window, as is the dialog it creates once.
-  explicit SortCommand(TMainForm& form);
+  explicit SortCommand(const WindowContext& window);
 
   TSortForm& SortForm() const { return *sortForm_; }
   void SortMemory();
 
  private:
-  TMainForm& form_;
+  WindowContext window_;
   TSortForm* sortForm_ = nullptr;
 };
 

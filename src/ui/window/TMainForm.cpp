@@ -37,7 +37,7 @@ class NarrowTabStyle : public QProxyStyle {
 
 }  // namespace
 
-TMainForm::TMainForm(Document& document, MainFormServices services, QWidget* parent)
+TMainForm::TMainForm(Document& document, WindowServices services, QWidget* parent)
     : QMainWindow(parent), document_(document), services_(std::move(services)), views_(document) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,26 +50,26 @@ TMainForm::TMainForm(Document& document, MainFormServices services, QWidget* par
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(4, 2, 4, 2);
   column->setSpacing(3);
-  PageControl1 = new QTabWidget(central);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setFocusPolicy(Qt::StrongFocus);
+  pageControl1_ = new QTabWidget(central);
+  pageControl1_->setObjectName(QStringLiteral("PageControl1"));
+  pageControl1_->setFocusPolicy(Qt::StrongFocus);
   // Narrow tabs, so every page's tab is in view in the fixed-size window without scrolling.
   auto* tabStyle = new NarrowTabStyle;
-  tabStyle->setParent(PageControl1);
-  PageControl1->tabBar()->setStyle(tabStyle);
-  column->addWidget(PageControl1, 1);
+  tabStyle->setParent(pageControl1_);
+  pageControl1_->tabBar()->setStyle(tabStyle);
+  column->addWidget(pageControl1_, 1);
   commentBox_ = new CommentBox(views_, central);
   column->addWidget(commentBox_);
   setCentralWidget(central);
 
   memoryPage_ = new MemoryPage;
   memoryPage_->SetPopupMenus(actions_.PopupMenu1, actions_.PopupMenu2);
-  PageControl1->addTab(memoryPage_, QStringLiteral("Memory"));
+  pageControl1_->addTab(memoryPage_, QStringLiteral("Memory"));
   connect(memoryPage_, &MemoryPage::SelectionChanged, this, [this] {
     UpdateEditCommands();
     UpdateStatusBar();
   });
-  connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
+  connect(pageControl1_, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
   statusBar_ = std::make_unique<MainStatusBar>(statusBar());
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -92,13 +92,34 @@ TMainForm::TMainForm(Document& document, MainFormServices services, QWidget* par
 TMainForm::~TMainForm() {
   // The pages go first, while the window they belong to is still whole; nothing they signal on
   // the way out reaches it.
-  PageControl1->disconnect(this);
+  pageControl1_->disconnect(this);
   memoryPage_->disconnect(this);
   delete takeCentralWidget();
 }
 
+WindowContext TMainForm::Context() {
+  return WindowContext{.window = *this,
+                       .document = document_,
+                       .views = views_,
+                       .services = services_,
+                       .actions = actions_,
+                       .memory = *memoryPage_,
+                       .host = *this,
+                       .files = *this,
+                       .port = *this,
+                       .events = events_};
+}
+
+int TMainForm::PageCount() const {
+  return pageControl1_->count();
+}
+
+void TMainForm::FocusPageControl() {
+  pageControl1_->setFocus();
+}
+
 void TMainForm::AddPage(QWidget* page, const QString& caption, DocumentView* view) {
-  PageControl1->addTab(page, caption);
+  pageControl1_->addTab(page, caption);
   if (!view) return;
   // Before the window's own view, which must stay last.
   views_.Remove(this);
@@ -141,7 +162,7 @@ void TMainForm::UpdateCaption() {
 }
 
 bool TMainForm::MemoryPageActive() const {
-  return PageControl1->currentWidget() == memoryPage_;
+  return pageControl1_->currentWidget() == memoryPage_;
 }
 
 QString TMainForm::StatusPanelText(int panel) const {

@@ -18,68 +18,53 @@
 #include "document/DocumentView.h"
 #include "document/DocumentViews.h"
 #include "window/MainActions.h"
+#include "window/WindowContext.h"
+#include "window/WindowServices.h"
 
 class QTabWidget;
 
 namespace orb {
 
-class Clipboard;
 class CommentBox;
 class Document;
-class FileDialogs;
 class MainStatusBar;
 class MemoryPage;
-class MessageBoxes;
-class PrintDialogs;
-class SettingsStore;
 
-// What the main window needs from outside; everything must outlive the window.
-struct MainFormServices {
-  SettingsStore* settings = nullptr;
-  MessageBoxes* messages = nullptr;
-  FileDialogs* fileDialogs = nullptr;
-  Clipboard* clipboard = nullptr;
-  PrintDialogs* printDialogs = nullptr;
-  // The first-run "Path": the working folder at start.
-  std::string currentFolder;
-  // The market type dialog; asked only when the settings hold no market type.
-  std::function<std::string()> askMarketType;
-  // Whether a port ("COM1" .. "COM4") can be opened now; it is opened briefly and closed.
-  std::function<bool(const std::string&)> checkCommport;
-  std::function<void()> showHelp;
-  std::function<void()> showAbout;
-};
-
-class TMainForm : public QMainWindow, private DocumentView {
+class TMainForm : public QMainWindow,
+                  public WindowHost,
+                  public DocumentCommands,
+                  public PortChoice,
+                  private DocumentView {
   Q_OBJECT
 
  public:
-  TMainForm(Document& document, MainFormServices services, QWidget* parent = nullptr);
+  TMainForm(Document& document, WindowServices services, QWidget* parent = nullptr);
   ~TMainForm() override;
+
+  // What the window's features are built from.
+  WindowContext Context();
 
   Document& Doc() { return document_; }
   const Document& Doc() const { return document_; }
   DocumentViews& Views() { return views_; }
-  const MainFormServices& Services() const { return services_; }
+  const WindowServices& Services() const { return services_; }
   MainActions& Actions() { return actions_; }
   MemoryPage& Memory() const { return *memoryPage_; }
   CommentBox& CommentField() const { return *commentBox_; }
-  QTabWidget* PageControl1 = nullptr;
+  // The pages on "PageControl1", "Memory" included.
+  int PageCount() const;
 
-  // A settings page after the pages already there; `view` (often the page itself) is shown with
-  // the document from now on. The window owns the page.
-  void AddPage(QWidget* page, const QString& caption, DocumentView* view);
-  // A command that joins the window (printing, the transfers, the clipboard, the sort): its
-  // actions become usable under the rules of the edit commands.
-  void SetCommandAvailable(MainCommand command, bool available);
+  // (A page or command that joins the window: see WindowHost.)
+  void AddPage(QWidget* page, const QString& caption, DocumentView* view) override;
+  void SetCommandAvailable(MainCommand command, bool available) override;
   bool CommandAvailable(MainCommand command) const { return commandInputs_.Has(command); }
-  // Asked by the edit commands whether the clipboard's record fits the current row.
-  void SetPasteCheck(std::function<bool()> fits) { pasteFits_ = std::move(fits); }
+  void SetPasteCheck(std::function<bool()> fits) override { pasteFits_ = std::move(fits); }
+  void FocusPageControl() override;
 
   // ---- The document commands
   // Offers to save a modified document; false when the caller must stop (Cancel, or Yes and the
   // document was not saved after all).
-  bool AskToSaveChanges();
+  bool AskToSaveChanges() override;
   void UpdateCaption();
   void SaveFolderSetting(const std::string& path);
   void SaveMarketSettings();
@@ -88,7 +73,7 @@ class TMainForm : public QMainWindow, private DocumentView {
   bool FileOpen();
   // Opens `path` by the rules of Open, after offering to save a changed document (recent files,
   // a file dropped on the window).
-  bool OpenFile(const QString& path);
+  bool OpenFile(const QString& path) override;
   bool FileSave();
   bool FileSaveAs();
   // The file named by the command-line arguments (joined with single blanks), at start.
@@ -97,39 +82,31 @@ class TMainForm : public QMainWindow, private DocumentView {
   // "ORB-Q480 [Radio]" and an unmodified flag; after it (whatever the outcome) the rows are
   // labelled again for the market type the radio reported, the wide-band VFOs supplied, the
   // views redrawn, the market settings stored, and the document counts as changed.
-  void NameDocumentFromRadio();
-  void ShowDocumentFromRadio();
+  void NameDocumentFromRadio() override;
+  void ShowDocumentFromRadio() override;
 
   // ---- Port and speed
-  const std::string& CommPortText() const { return commPort_; }
-  const std::string& CommSpeedText() const { return commSpeed_; }
-  bool CheckCommportValid(const std::string& portName) const {
+  const std::string& CommPortText() const override { return commPort_; }
+  const std::string& CommSpeedText() const override { return commSpeed_; }
+  bool CheckCommportValid(const std::string& portName) const override {
     return services_.checkCommport && services_.checkCommport(portName);
   }
   void PortItemClick(int index);
   void SpeedItemClick(int index);
 
   // The start folder of the open and save dialogs.
-  const std::string& DialogFolder() const { return dialogFolder_; }
+  const std::string& DialogFolder() const override { return dialogFolder_; }
 
   // ---- The views
   // Shows the document in every view (grids, comment, pages, status bar). Never a user edit.
-  void RefreshImageViews();
+  void RefreshImageViews() override;
   // Fonts, rows and controls of every view for the document's market type.
   void ApplyMarketType();
-  void UpdateEditCommands();
+  void UpdateEditCommands() override;
   void UpdateStatusBar();
   bool MemoryPageActive() const;
   QString StatusPanelText(int panel) const;
   void PageControl1Change();
-
- signals:
-  // The document was replaced: New, Open (any kind of file) or a read from the radio.
-  void DocumentReplaced();
-  // The document was read from or written to the file `path`.
-  void DocumentFileUsed(const QString& path);
-  // The document was written to its file and is unchanged now.
-  void DocumentSaved();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -153,9 +130,11 @@ class TMainForm : public QMainWindow, private DocumentView {
   bool WriteDocument(const std::string& path);
 
   Document& document_;
-  MainFormServices services_;
+  WindowServices services_;
   DocumentViews views_;
   MainActions actions_;
+  DocumentEvents events_;
+  QTabWidget* pageControl1_ = nullptr;
   MemoryPage* memoryPage_ = nullptr;
   CommentBox* commentBox_ = nullptr;
   std::unique_ptr<MainStatusBar> statusBar_;

@@ -7,7 +7,8 @@
 #include <QUndoCommand>
 
 #include "document/Document.h"
-#include "window/TMainForm.h"
+#include "document/DocumentViews.h"
+#include "window/MainActions.h"
 #include "window/ToolbarIcons.h"
 
 namespace orb {
@@ -43,9 +44,9 @@ class SnapshotStep : public QUndoCommand {
   bool pushed_ = false;
 };
 
-QAction* MakeAction(TMainForm& form, const char* caption, const char* name,
+QAction* MakeAction(QWidget& window, const char* caption, const char* name,
                     QKeySequence::StandardKey key, ToolbarGlyph glyph, const char* hint) {
-  auto* action = new QAction(QString::fromLatin1(caption), &form);
+  auto* action = new QAction(QString::fromLatin1(caption), &window);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcuts(key);
   action->setIcon(ToolbarIcon(glyph));
@@ -57,11 +58,14 @@ QAction* MakeAction(TMainForm& form, const char* caption, const char* name,
 
 }  // namespace
 
-UndoCommands::UndoCommands(TMainForm& form) : QObject(&form), form_(form), recorder_(form.Doc()) {
-  undo_ = MakeAction(form, "&Undo", "UndoItem", QKeySequence::Undo, ToolbarGlyph::Undo, "Undo");
-  redo_ = MakeAction(form, "&Redo", "RedoItem", QKeySequence::Redo, ToolbarGlyph::Redo, "Redo");
+UndoCommands::UndoCommands(const WindowContext& window)
+    : QObject(&window.window), window_(window), recorder_(window.document) {
+  undo_ = MakeAction(window.window, "&Undo", "UndoItem", QKeySequence::Undo, ToolbarGlyph::Undo,
+                     "Undo");
+  redo_ = MakeAction(window.window, "&Redo", "RedoItem", QKeySequence::Redo, ToolbarGlyph::Redo,
+                     "Redo");
 
-  MainActions& actions = form.Actions();
+  MainActions& actions = window.actions;
   QMenu* edit = actions.EditMenu;
   QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().first();
   edit->insertAction(first, undo_);
@@ -71,7 +75,7 @@ UndoCommands::UndoCommands(TMainForm& form) : QObject(&form), form_(form), recor
   const QList<QAction*> buttons = actions.ToolBar1->actions();
   const qsizetype paste = buttons.indexOf(actions.Paste);
   QAction* next = paste >= 0 && paste + 1 < buttons.size() ? buttons[paste + 1] : nullptr;
-  QAction* separator = new QAction(&form);
+  QAction* separator = new QAction(&window.window);
   separator->setSeparator(true);
   actions.ToolBar1->insertAction(next, separator);
   actions.ToolBar1->insertAction(next, undo_);
@@ -82,12 +86,12 @@ UndoCommands::UndoCommands(TMainForm& form) : QObject(&form), form_(form), recor
   connect(&stack_, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
   connect(&stack_, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
   connect(&stack_, &QUndoStack::cleanChanged, this,
-          [this](bool clean) { form_.Doc().SetModified(!clean); });
-  connect(&form, &TMainForm::DocumentReplaced, this, &UndoCommands::Clear);
-  connect(&form, &TMainForm::DocumentSaved, this, [this] { stack_.setClean(); });
+          [this](bool clean) { window_.document.SetModified(!clean); });
+  connect(&window.events, &DocumentEvents::DocumentReplaced, this, &UndoCommands::Clear);
+  connect(&window.events, &DocumentEvents::DocumentSaved, this, [this] { stack_.setClean(); });
   // The window's views outlive this object only while the window is being built or taken
   // apart; the guard keeps a late edit from reaching a deleted history.
-  form.Views().SetEditObserver([self = QPointer<UndoCommands>(this)] {
+  window.views.SetEditObserver([self = QPointer<UndoCommands>(this)] {
     if (self) self->Record();
   });
 }
@@ -108,19 +112,19 @@ void UndoCommands::Record() {
 void UndoCommands::Clear() {
   // A document that is changed already (one read from the radio) has no saved state to come
   // back to. Clearing the stack reports a clean state, so the flag is put back after it.
-  const bool modified = form_.Doc().Modified();
+  const bool modified = window_.document.Modified();
   stack_.clear();
   if (modified) stack_.resetClean();
-  form_.Doc().SetModified(modified);
+  window_.document.SetModified(modified);
   recorder_.Reset();
 }
 
 void UndoCommands::Apply(const DocumentSnapshot& snapshot) {
   applying_ = true;
-  RestoreSnapshot(form_.Doc(), snapshot);
+  RestoreSnapshot(window_.document, snapshot);
   recorder_.Applied(snapshot);
-  form_.RefreshImageViews();
-  form_.UpdateEditCommands();
+  window_.host.RefreshImageViews();
+  window_.host.UpdateEditCommands();
   applying_ = false;
 }
 

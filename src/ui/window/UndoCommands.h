@@ -12,18 +12,17 @@
 #include <QUndoStack>
 
 #include "document/EditHistory.h"
+#include "window/WindowContext.h"
 
 class QAction;
 
 namespace orb {
 
-class TMainForm;
-
 class UndoCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit UndoCommands(TMainForm& form);
+  explicit UndoCommands(const WindowContext& window);
   ~UndoCommands() override;
 
   QUndoStack& Stack() { return stack_; }
@@ -37,7 +36,7 @@ class UndoCommands : public QObject {
   void Record();
   void Clear();
 
-  TMainForm& form_;
+  WindowContext window_;
   QUndoStack stack_;
   EditRecorder recorder_;
   QAction* undo_ = nullptr;

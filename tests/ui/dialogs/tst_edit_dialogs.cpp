@@ -58,7 +58,7 @@ class EditDialogsTest : public QObject {
     StoreSetting("Type", QString::fromLatin1(type));
     h_ = std::make_unique<MainFormHarness>();
     TMainForm& form = h_->Start();
-    dialogs_ = new EditDialogs(form);
+    dialogs_ = new EditDialogs(form.Context());
     return form;
   }
   ScriptedMessageBoxes& Messages() { return h_->messages; }

@@ -23,7 +23,7 @@ struct PagesHarness : MainFormHarness {
     StoreSetting("Voice", QString::fromLatin1(voice));
     marketType = type;
     TMainForm& form = Start();
-    pages = new SettingsPages(form, [this] { ++beeps; });
+    pages = new SettingsPages(form.Context(), [this] { ++beeps; });
     return form;
   }
   SettingsPage* Page(PageId id) const { return pages->Page(id); }

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   orb::test::StoreSetting("Voice", QStringLiteral("1"));
   orb::test::MainFormHarness h;
   orb::TMainForm& form = h.Start();
-  auto* pages = new orb::SettingsPages(form);
+  auto* pages = new orb::SettingsPages(form.Context());
   // Texts in the market's own characters, so the fonts show.
   orb::RadioImage& image = h.document.Image();
   const bool japan = image.GetMarketTypeRecord().rfind("1,0,", 0) == 0;
@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
   form.RefreshImageViews();
   form.show();
   QApplication::processEvents();
-  for (int i = 0; i < form.PageControl1->count(); ++i) {
-    if (!form.PageControl1->isTabVisible(i)) continue;
-    form.PageControl1->setCurrentIndex(i);
+  QTabWidget* tabs = orb::test::PageControl(form);
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (!tabs->isTabVisible(i)) continue;
+    tabs->setCurrentIndex(i);
     QApplication::processEvents();
     form.grab().save(QDir(out).filePath(QStringLiteral("page%1.png").arg(i)));
   }

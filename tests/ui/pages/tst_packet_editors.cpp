@@ -257,7 +257,7 @@ void TestPacketEditors::gridDoubleClickOpensTheEditorOnItsRow() {
   PagesHarness h;
   TMainForm& main = h.StartWith(kJapanType);
   main.show();
-  main.PageControl1->setCurrentWidget(h.Page(PageId::PosirayMenu));
+  PageControl(main)->setCurrentWidget(h.Page(PageId::PosirayMenu));
   auto* grid = h.Control<TStringGrid>(PageId::PosirayMenu, "StringGrid5");
   grid->SetRow(4);
   int openedOn = 0;

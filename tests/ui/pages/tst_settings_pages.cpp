@@ -71,7 +71,7 @@ class TestSettingsPages : public QObject {
 void TestSettingsPages::pagesFollowMemoryInOrder() {
   PagesHarness h;
   TMainForm& form = h.StartWith(kUsaType);
-  QTabWidget* tabs = form.PageControl1;
+  QTabWidget* tabs = PageControl(form);
   QCOMPARE(tabs->count(), 7);
   const QStringList captions = {"Memory",      "Radio menu 1", "Radio menu 2",      "APRS menu 1",
                                 "APRS menu 2", "POSIRAY menu", "SSTV/Aerolink menu"};
@@ -211,7 +211,7 @@ void TestSettingsPages::marketControls() {
   PagesHarness h;
   const std::string typeString = type.toStdString();
   TMainForm& form = h.StartWith(typeString.c_str());
-  QTabWidget* tabs = form.PageControl1;
+  QTabWidget* tabs = PageControl(form);
   QCOMPARE(tabs->isTabVisible(3), !japan);  // APRS menu 1
   QCOMPARE(tabs->isTabVisible(4), !japan);  // APRS menu 2
   QCOMPARE(tabs->isTabVisible(5), japan);   // POSIRAY menu
@@ -379,7 +379,7 @@ void TestSettingsPages::pageKeysStepTheStationIcon() {
   TMainForm& form = h.StartWith(kUsaType);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  form.PageControl1->setCurrentWidget(h.Page(PageId::AprsMenu1));
+  PageControl(form)->setCurrentWidget(h.Page(PageId::AprsMenu1));
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* callSign = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit5");
@@ -449,7 +449,7 @@ void TestSettingsPages::frameCaptionTurnsBoldWithTheFocus() {
   PagesHarness h;
   TMainForm& form = h.StartWith(kUsaType);
   form.show();
-  form.PageControl1->setCurrentWidget(h.Page(PageId::AprsMenu2));
+  PageControl(form)->setCurrentWidget(h.Page(PageId::AprsMenu2));
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QGroupBox* frame = h.Page(PageId::AprsMenu2)->Frame("BLN group");
@@ -548,7 +548,7 @@ void TestSettingsPages::deleteAndTabAreNoTypedCharacters() {
   PagesHarness h;
   TMainForm& form = h.StartWith(kUsaType);
   form.show();
-  form.PageControl1->setCurrentWidget(h.Page(PageId::AprsMenu1));
+  PageControl(form)->setCurrentWidget(h.Page(PageId::AprsMenu1));
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* call = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit5");

@@ -81,11 +81,11 @@ class ExtraCommandsTest : public QObject {
     h_ = std::make_unique<MainFormHarness>();
     h_->marketType = kGeneralType;
     TMainForm& form = h_->Start();
-    new ClipboardCommands(form);
-    new SortCommand(form);
-    editors_ = new EditDialogs(form);
-    pages_ = new SettingsPages(form, [] {});
-    extras_ = new ExtraCommands(form);
+    new ClipboardCommands(form.Context());
+    new SortCommand(form.Context());
+    editors_ = new EditDialogs(form.Context());
+    pages_ = new SettingsPages(form.Context(), [] {});
+    extras_ = new ExtraCommands(form.Context());
   }
   void cleanup() { h_.reset(); }
 
@@ -379,7 +379,7 @@ class ExtraCommandsTest : public QObject {
     h_.reset();
     h_ = std::make_unique<MainFormHarness>();
     h_->marketType = kGeneralType;
-    extras_ = new ExtraCommands(h_->Start());
+    extras_ = new ExtraCommands(h_->Start().Context());
     QCOMPARE(extras_->Recent().Items()[0]->data().toString(), Path("f6.480"));
   }
 

@@ -207,15 +207,15 @@ class MainViewsTest : public QObject {
     QCOMPARE(shown[1], QStringLiteral("+ R"));
 
     auto* other = new QWidget;
-    form.PageControl1->addTab(other, QStringLiteral("Other"));
-    form.PageControl1->setCurrentWidget(other);
+    PageControl(form)->addTab(other, QStringLiteral("Other"));
+    PageControl(form)->setCurrentWidget(other);
     QCOMPARE(Panels(form), (QStringList{"", "", "", ""}));
     QVERIFY(!form.Actions().EditMenu->menuAction()->isEnabled());
     QVERIFY(!form.Actions().Cut->isEnabled());
     form.UpdateStatusBar();
     QCOMPARE(Panels(form), (QStringList{"", "", "", ""}));
 
-    form.PageControl1->setCurrentWidget(&form.Memory());
+    PageControl(form)->setCurrentWidget(&form.Memory());
     QCOMPARE(Panels(form), shown);
     QVERIFY(form.Actions().EditMenu->menuAction()->isEnabled());
   }

@@ -91,9 +91,9 @@ class MemoryCommandsTest : public QObject {
     h_->clipboard = &clipboard_;
     h_->printDialogs = &print_;
     TMainForm& form = h_->Start();
-    new ClipboardCommands(form);
-    new SortCommand(form);
-    new PrintCommands(form);
+    new ClipboardCommands(form.Context());
+    new SortCommand(form.Context());
+    new PrintCommands(form.Context());
     Image().SetMemoryRecord(5, kVhf);
     Image().SetMemoryRecord(6, kUhf);
     Image().SetMemoryRecord(220, kEdge);
