@@ -1,12 +1,18 @@
-# Writes a man page (roff) from the program's man source and, where the program has one, its own
-# --help text, so the page's usage section is always what the program prints.
+# Writes a man page (roff) from the program's man source; man itself wraps the text to the
+# reader's terminal.
 #
-#   cmake -DNAME=orb-q480-cli -DSOURCE=page.txt -DOUTPUT=page.1 -DVERSION=1.0
-#         [-DPROGRAM=/path/to/orb-q480-cli] -P ManPage.cmake
+#   cmake -DNAME=orb-q480-cli -DSOURCE=page.txt -DOUTPUT=page.1 -DVERSION=1.0 -P ManPage.cmake
 #
-# The source: the first line is the one-line summary (NAME section); "## TITLE" starts a section;
-# a blank line ends a paragraph; a line "@HELP@" stands for the program's --help output, kept
-# line by line; lines starting with two blanks are kept as they stand (examples).
+# The source:
+# - the first line is the one-line summary (NAME section);
+# - "## TITLE" starts a section;
+# - "> program words..." is one synopsis form (the program name in bold, the rest wraps under it);
+# - ": term" starts a tagged paragraph (commands, options, exit codes): the term on its own line,
+#   the lines that follow indented under it;
+# - lines starting with two blanks are kept as they stand (examples, file names);
+# - any other line is running text; a blank line ends a paragraph.
+# In synopsis forms and terms, options ("-o", "--port") and a leading command word are set in
+# bold, placeholders in capitals ("DEV", "OUT.480") in italics.
 
 cmake_minimum_required(VERSION 3.25)  # lists keep their empty elements (blank lines)
 
@@ -27,28 +33,41 @@ function(split_lines text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Text -> roff: backslashes and hyphens escaped, a leading dot or quote made harmless.
-function(roff_line text out)
-  string(REPLACE "\\" "\\e" text "${text}")
-  string(REPLACE "-" "\\-" text "${text}")
-  if(text MATCHES "^[.']")
-    set(text "\\&${text}")
-  endif()
+function(restore_brackets text out)
   string(REPLACE "@SEMI@" ";" text "${text}")
   string(REPLACE "@OPEN@" "[" text "${text}")
   string(REPLACE "@CLOSE@" "]" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-set(help_text "")
-if(DEFINED PROGRAM AND NOT PROGRAM STREQUAL "")
-  execute_process(COMMAND ${PROGRAM} --help
-                  OUTPUT_VARIABLE help_text
-                  RESULT_VARIABLE help_result)
-  if(NOT help_result EQUAL 0 OR help_text STREQUAL "")
-    message(FATAL_ERROR "ManPage.cmake: ${PROGRAM} --help failed (${help_result})")
+# Text -> roff: backslashes and hyphens escaped, a leading dot or quote made harmless.
+function(roff_line text out)
+  restore_brackets("${text}" text)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  if(text MATCHES "^[.']")
+    set(text "\\&${text}")
   endif()
-endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A synopsis form or a term, with its fonts: options bold, placeholders italic, and the first word
+# bold when it is a command name (lower case, no dash).
+function(roff_term text out)
+  restore_brackets("${text}" text)
+  string(REPLACE "\\" "\\e" text "${text}")
+  set(boundary "[][ |=]")
+  # Twice, because a match eats the blank that the next one would start from.
+  foreach(pass 1 2)
+    string(REGEX REPLACE "(^|${boundary})(--?[a-z][a-z0-9-]*)(${boundary}|$)" "\\1\\\\fB\\2\\\\fR\\3"
+                         text "${text}")
+    string(REGEX REPLACE "(^|${boundary})([A-Z][A-Z0-9]*(\\.[A-Za-z0-9]+)?)(${boundary}|$)"
+                         "\\1\\\\fI\\2\\\\fR\\4" text "${text}")
+  endforeach()
+  string(REGEX REPLACE "^([a-z][a-z0-9-]*)( |$)" "\\\\fB\\1\\\\fR\\2" text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
 file(READ ${SOURCE} source_text)
 split_lines("${source_text}" lines)
@@ -56,60 +75,49 @@ list(POP_FRONT lines summary)
 string(TOUPPER ${NAME} title)
 roff_line("${NAME}" roff_name)
 roff_line("${summary}" roff_summary)
-if(help_text STREQUAL "")
-  set(page ".\\\" Generated at build time from ${NAME}.txt. Do not edit.\n")
-else()
-  set(page ".\\\" Generated at build time from ${NAME}.txt and ${NAME} --help. Do not edit.\n")
-endif()
+set(page ".\\\" Generated at build time from ${NAME}.txt. Do not edit.\n")
 string(APPEND page ".TH ${title} 1 \"\" \"ORB-Q480 ${VERSION}\" \"User Commands\"\n")
 string(APPEND page ".SH NAME\n${roff_name} \\- ${roff_summary}\n")
 
-set(in_paragraph FALSE)
-set(in_example FALSE)
+# What the previous line left open: nothing, running text, a tagged paragraph or an example.
+set(state none)
 foreach(line IN LISTS lines)
+  if(state STREQUAL "example" AND NOT line MATCHES "^  ")
+    string(APPEND page ".fi\n.in\n")
+    set(state none)
+  endif()
   if(line MATCHES "^## (.*)$")
-    if(in_example)
-      string(APPEND page ".fi\n")
-      set(in_example FALSE)
-    endif()
     string(APPEND page ".SH ${CMAKE_MATCH_1}\n")
-    set(in_paragraph FALSE)
-  elseif(line STREQUAL "@HELP@")
-    if(help_text STREQUAL "")
-      message(FATAL_ERROR "ManPage.cmake: ${SOURCE} wants --help, but no PROGRAM was given")
-    endif()
-    string(APPEND page ".PP\n.nf\n")
-    split_lines("${help_text}" help_lines)
-    foreach(h IN LISTS help_lines)
-      roff_line("${h}" r)
-      string(APPEND page "${r}\n")
-    endforeach()
-    string(APPEND page ".fi\n")
-    set(in_paragraph FALSE)
+    set(state none)
+  elseif(line MATCHES "^> ([^ ]+) ?(.*)$")
+    roff_line("${CMAKE_MATCH_1}" program)
+    roff_term("${CMAKE_MATCH_2}" form)
+    string(APPEND page ".SY ${program}\n${form}\n.YS\n")
+    set(state none)
+  elseif(line MATCHES "^: (.*)$")
+    roff_term("${CMAKE_MATCH_1}" term)
+    string(APPEND page ".TP\n${term}\n")
+    set(state tagged)
   elseif(line STREQUAL "")
-    set(in_paragraph FALSE)
-    if(in_example)
-      string(APPEND page ".fi\n")
-      set(in_example FALSE)
-    endif()
+    set(state none)
   elseif(line MATCHES "^  (.*)$")
-    if(NOT in_example)
-      string(APPEND page ".PP\n.nf\n")
-      set(in_example TRUE)
+    if(NOT state STREQUAL "example")
+      string(APPEND page ".PP\n.in +4n\n.nf\n")
+      set(state example)
     endif()
     roff_line("${CMAKE_MATCH_1}" r)
     string(APPEND page "${r}\n")
   else()
-    if(NOT in_paragraph)
+    if(state STREQUAL "none")
       string(APPEND page ".PP\n")
-      set(in_paragraph TRUE)
+      set(state text)
     endif()
     roff_line("${line}" r)
     string(APPEND page "${r}\n")
   endif()
 endforeach()
-if(in_example)
-  string(APPEND page ".fi\n")
+if(state STREQUAL "example")
+  string(APPEND page ".fi\n.in\n")
 endif()
 
 file(WRITE ${OUTPUT} "${page}")

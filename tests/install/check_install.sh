@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the built program into a temporary prefix and checks what a desktop needs of it: the
-# programs, the desktop entry (accepted by desktop-file-validate), the icon files, a MIME type
-# that claims *.480 (compiled with update-mime-database), and man pages that carry each
-# program's --help text.
+# Installs the built program into a temporary prefix and checks what a desktop and Debian need of
+# it: the programs, the desktop entry (accepted by desktop-file-validate), the software-centre
+# entry (accepted by appstreamcli), the icon files, a MIME type that claims *.480 (compiled with
+# update-mime-database), the bash completion, a changelog of this version, and compressed man
+# pages that name every option of each program's --help and fit an 80-column terminal.
 #
-#   check_install.sh CMAKE BUILD_DIR
+#   check_install.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
 cmake_command="$1"
 build="$2"
+version="$3"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 failures=0
@@ -20,9 +22,19 @@ fail() {
 
 for program in orb-q480 orb-q480-cli orb-q480-radiosim; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
-  [ -s "$prefix/share/man/man1/$program.1" ] || fail "no man page for $program"
+  [ -s "$prefix/share/man/man1/$program.1.gz" ] || fail "no man page for $program"
 done
-[ -s "$prefix/share/doc/orb-q480/copyright" ] || fail "no licence in share/doc/orb-q480"
+doc="$prefix/share/doc/orb-q480"
+[ -s "$doc/copyright" ] || fail "no licence in share/doc/orb-q480"
+# The changelog's newest entry is this version: "orb-q480 (1.0) unstable; urgency=medium".
+if [ -s "$doc/changelog.gz" ]; then
+  top="$(zcat "$doc/changelog.gz" | head -n 1)"
+  [[ $top == "orb-q480 ($version) "* ]] || fail "the changelog starts with '$top', not version $version"
+else
+  fail "no changelog.gz in share/doc/orb-q480"
+fi
+[ -s "$prefix/share/bash-completion/completions/orb-q480-cli" ] ||
+  fail "no bash completion for orb-q480-cli"
 
 desktop="$prefix/share/applications/orb-q480.desktop"
 if [ -f "$desktop" ]; then
@@ -61,15 +73,50 @@ else
   fail "share/mime/packages/orb-q480.xml is not installed"
 fi
 
-# Man pages: every line the program prints for --help stands in its page (roff escapes undone).
-for program in orb-q480-cli orb-q480-radiosim; do
-  page="$(sed -e 's/\\-/-/g' -e 's/\\e/\\/g' -e 's/^\\&//' "$prefix/share/man/man1/$program.1")"
-  while IFS= read -r line; do
-    [ -z "$line" ] && continue
-    grep -qxF -- "$line" <<<"$page" || fail "$program.1 lacks the --help line: $line"
-  done < <("$prefix/bin/$program" --help)
-done
-grep -q '^\.TH ORB-Q480 1' "$prefix/share/man/man1/orb-q480.1" || fail "orb-q480.1 has no title"
+# The software-centre entry: valid, and it claims the .480 type and the desktop entry.
+metainfo="$prefix/share/metainfo/org.example.orb_q480.metainfo.xml"
+if [ -f "$metainfo" ]; then
+  if command -v appstreamcli >/dev/null; then
+    report="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)" ||
+      fail "appstreamcli validate: $report"
+  else
+    echo "SKIP: appstreamcli is not installed (scripts/deps installs appstream)" >&2
+  fi
+  grep -q '<mediatype>application/x-orb-q480</mediatype>' "$metainfo" ||
+    fail "the metainfo does not provide application/x-orb-q480"
+  grep -q '<launchable type="desktop-id">orb-q480.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+else
+  fail "share/metainfo/org.example.orb_q480.metainfo.xml is not installed"
+fi
+
+# Man pages as a reader sees them at 80 columns: nothing wider, the usual sections, and every
+# command and option that the program's --help names.
+if command -v man >/dev/null; then
+  for program in orb-q480 orb-q480-cli orb-q480-radiosim; do
+    page="$(MANWIDTH=80 MAN_KEEP_FORMATTING=0 man -l "$prefix/share/man/man1/$program.1.gz" 2>&1 | col -b)"
+    wide="$(awk 'length > 80' <<<"$page")"
+    [ -z "$wide" ] || fail "$program.1 is wider than 80 columns: $wide"
+    for section in NAME SYNOPSIS DESCRIPTION "SEE ALSO"; do
+      grep -qx "$section" <<<"$page" || fail "$program.1 has no $section section"
+    done
+    [ "$program" = orb-q480 ] && continue
+    for section in OPTIONS "EXIT STATUS" EXAMPLES; do
+      grep -qx "$section" <<<"$page" || fail "$program.1 has no $section section"
+    done
+    help="$("$prefix/bin/$program" --help)"
+    # Options anywhere in --help; for the CLI also the command that starts each line under
+    # "commands:".
+    names="$(grep -oE -- '(^|[][ |(])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[][ |(]//' | sort -u)"
+    names+=$'\n'"$(sed -n '/^commands:/,/^$/{s/^  \([a-z-]*\).*/\1/p}' <<<"$help")"
+    while IFS= read -r name; do
+      [ -z "$name" ] && continue
+      grep -qE -- "(^|[^a-z-])$name([^a-z-]|\$)" <<<"$page" || fail "$program.1 does not name $name"
+    done <<<"$names"
+  done
+else
+  echo "SKIP: man is not installed; the man pages were not formatted" >&2
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
