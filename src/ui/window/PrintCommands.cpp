@@ -13,12 +13,16 @@
 #include "listing/ListingPainter.h"
 #include "services/MessageBoxes.h"
 #include "services/PrintDialogs.h"
+#include "services/PrintJobStatus.h"
 #include "window/MainActions.h"
 
 namespace orb {
 namespace {
 
 constexpr const char* kJobTitle = "ORB-Q480";
+constexpr const char* kNoPrinter = "There is no default printer.";
+constexpr const char* kJobFailed =
+    "The listing was not printed: the printer or the print system refused the job.";
 
 // Letter where the user's locale measures in inches, A4 everywhere else.
 QPageSize LocalPageSize() {
@@ -42,6 +46,11 @@ PrintCommands::PrintCommands(const WindowContext& window)
       print >= 0 && print + 1 < items.size() ? items[print + 1] : nullptr, ExportPdfItem);
   connect(ExportPdfItem, &QAction::triggered, this, &PrintCommands::ExportPdf);
 
+  PrintPreviewItem = new QAction(QStringLiteral("Print Pre&view..."), &window.window);
+  PrintPreviewItem->setObjectName(QStringLiteral("PrintPreviewItem"));
+  actions.FileMenu->insertAction(actions.Print, PrintPreviewItem);
+  connect(PrintPreviewItem, &QAction::triggered, this, &PrintCommands::PrintPreview);
+
   window.host.SetCommandAvailable(MainCommand::Print, true);
 }
 
@@ -55,18 +64,41 @@ bool PrintCommands::Paint(QPagedPaintDevice& device) const {
   return PaintListing(device, Pages(), window_.document.MarketCode());
 }
 
+void PrintCommands::SetUpJob(QPrinter& printer) {
+  printer.setDocName(QString::fromLatin1(kJobTitle));
+  printer.setCreator(QString::fromLatin1(kJobTitle));
+}
+
+bool PrintCommands::PrintOn(QPrinter& printer) const {
+  return Paint(printer) && !PrintJobFailed(printer);
+}
+
 void PrintCommands::PrintImage() {
   PrintDialogs* dialogs = window_.services.printDialogs;
   if (dialogs == nullptr || !dialogs->HasPrinter()) {
-    window_.services.messages->Warning("There is no default printer.");
+    window_.services.messages->Warning(kNoPrinter);
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromLatin1(kJobTitle));
-  printer.setCreator(QString::fromLatin1(kJobTitle));
+  SetUpJob(printer);
   if (!dialogs->Ask(printer, &window_.window)) return;
-  // Failures of the job itself are reported by the system's printing.
-  Paint(printer);
+  if (!PrintOn(printer)) window_.services.messages->Error(kJobFailed);
+}
+
+void PrintCommands::PrintPreview() {
+  PrintDialogs* dialogs = window_.services.printDialogs;
+  if (dialogs == nullptr) return;
+  const bool hasPrinter = dialogs->HasPrinter();
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpJob(printer);
+  // Without a printer the preview shows the pages as "Export PDF..." lays them out.
+  if (!hasPrinter) printer.setPageSize(LocalPageSize());
+  // The preview paints its pages; its Print button paints them once more, on the printer.
+  bool painted = true;
+  const bool printed = dialogs->Preview(
+      printer, &window_.window, [this, &painted](QPrinter& target) { painted = Paint(target); });
+  if (printed && (!painted || PrintJobFailed(printer)))
+    window_.services.messages->Error(kJobFailed);
 }
 
 void PrintCommands::ExportPdf() {

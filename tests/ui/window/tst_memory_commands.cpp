@@ -1,5 +1,5 @@
 // Cut, Copy, Paste and Delete through the real system clipboard, their enabling per grid, the
-// memory sort from its menu item, and printing and PDF export of the listing.
+// memory sort from its menu item, and printing, print preview and PDF export of the listing.
 
 #include <QAction>
 #include <QClipboard>
@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -317,6 +319,84 @@ class MemoryCommandsTest : public QObject {
     QCOMPARE(PdfPageCount(print_.printTo), int(pages.size()));
     QVERIFY(h_->messages.shown.empty());
     QVERIFY(!h_->document.Modified());
+  }
+
+  // Qt's own preview window, opened from the File menu, shows the listing's pages: as many as
+  // printing writes and "Export PDF..." exports.
+  void printPreviewShowsThePagesPrintingProduces() {
+    const QList<QAction*> file = Actions().FileMenu->actions();
+    const qsizetype preview = file.indexOf(Actions().Print) - 1;
+    QVERIFY(preview >= 0);
+    QCOMPARE(file[preview]->text(), QStringLiteral("Print Pre&view..."));
+
+    for (int slot = 1; slot <= kLastMemoryIndex; ++slot)
+      Image().SetMemoryRecord(slot, MemoryChannelName(slot) + kVhf.substr(3));
+    const auto pages =
+        BuildListing(Image(), Form().windowTitle().toStdString(), h_->document.Comment());
+    QVERIFY(pages.size() >= 5);
+
+    print_.realPreview = true;
+    int shown = -1;
+    QString title;
+    QTimer::singleShot(0, &Form(), [&] {
+      auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      title = dialog->windowTitle();
+      auto* widget = dialog->findChild<QPrintPreviewWidget*>();
+      QVERIFY(widget != nullptr);
+      shown = widget->pageCount();
+      dialog->reject();
+    });
+    file[preview]->trigger();
+    QCOMPARE(print_.previewed, 1);
+    QCOMPARE(title, QStringLiteral("Print Preview"));
+    QCOMPARE(shown, int(pages.size()));
+
+    print_.realPreview = false;
+    print_.printTo = dir_.filePath(QStringLiteral("printed.pdf"));
+    Actions().Print->trigger();
+    print_.pdfAnswer = dir_.filePath(QStringLiteral("exported.pdf"));
+    file[file.indexOf(Actions().Print) + 1]->trigger();
+    QCOMPARE(PdfPageCount(print_.printTo), shown);
+    QCOMPARE(PdfPageCount(print_.pdfAnswer), shown);
+    QVERIFY(h_->messages.shown.empty());
+    QVERIFY(!h_->document.Modified());
+  }
+
+  // A printer that fails the job (here one printing into a folder that does not exist) is
+  // reported once, whether the job came from "Print..." or from the preview's Print button;
+  // a preview closed without printing says nothing.
+  void failedPrintJobIsReported_data() {
+    QTest::addColumn<bool>("fromPreview");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("Print..., job fails") << false << false;
+    QTest::newRow("preview, job fails") << true << false;
+    QTest::newRow("preview, job printed") << true << true;
+  }
+  void failedPrintJobIsReported() {
+    QFETCH(bool, fromPreview);
+    QFETCH(bool, writable);
+    const QString folder = writable ? dir_.path() : dir_.filePath(QStringLiteral("no/such"));
+    print_.printTo = folder + QStringLiteral("/printed.pdf");
+    if (!writable) QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    (fromPreview ? Form().findChild<QAction*>(QStringLiteral("PrintPreviewItem")) : Actions().Print)
+        ->trigger();
+    if (writable) {
+      QVERIFY(h_->messages.shown.empty());
+      const auto pages =
+          BuildListing(Image(), Form().windowTitle().toStdString(), h_->document.Comment());
+      QCOMPARE(PdfPageCount(print_.printTo), int(pages.size()));
+      return;
+    }
+    QCOMPARE(h_->messages.Texts(),
+             std::vector<std::string>{
+                 "The listing was not printed: the printer or the print system refused the job."});
+    QCOMPARE(h_->messages.shown.front().icon, MessageIcon::Error);
+
+    print_.printTo.clear();  // the preview is closed, the print dialog cancelled
+    Actions().Print->trigger();
+    Form().findChild<QAction*>(QStringLiteral("PrintPreviewItem"))->trigger();
+    QCOMPARE(h_->messages.shown.size(), std::size_t(1));
   }
 
   void exportPdfWritesOnePagePerListingPage() {
