@@ -148,8 +148,9 @@ class AppDialogsTest : public QObject {
     carried = {"Print", "Read", "Clipboard", "Editors"};
     help.ShowTopics();
     text = help.Browser->toPlainText();
-    for (const char* present : {"Printing", "Save As, Print, Export PDF, Exit.", "Cut (Ctrl+X)",
-                                "Read > All", "Editing a channel", "Communication timeout error."})
+    for (const char* present :
+         {"Printing", "Save As, Print Preview, Print, Export PDF, Exit.", "Cut (Ctrl+X)",
+          "Read > All", "Editing a channel", "Communication timeout error."})
       QVERIFY2(text.contains(QString::fromLatin1(present)), present);
     for (const char* absent :
          {"Memory channel Sort", "sends the document to the radio", "The settings pages"})
