@@ -202,9 +202,11 @@ FileResult SaveWholeFile(const std::string& path, std::string_view bytes) {
   if (fd < 0) return Refused(SystemError(errno));
   if (exists) {
     // Owner first: changing it clears the set-id bits, which the mode then puts back. A user who
-    // may not give the file away keeps at least its group where allowed.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-      (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    // may not give the file away keeps at least its group where allowed; the save goes on
+    // without it.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
     (void)::fchmod(fd, old.st_mode & 07777);
   }
   int error = 0;
