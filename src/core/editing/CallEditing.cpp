@@ -1,7 +1,7 @@
 #include "editing/CallEditing.h"
 
 #include "image/MarketType.h"
-#include "editing/DialogTexts.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 

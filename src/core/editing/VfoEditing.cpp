@@ -1,7 +1,7 @@
 #include "editing/VfoEditing.h"
 
 #include "image/MarketType.h"
-#include "editing/DialogTexts.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "document/Document.h"
 #include "listing/ListingPainter.h"
+#include "messages/UserTexts.h"
 #include "services/MessageBoxes.h"
 #include "services/PrintDialogs.h"
 #include "window/MainActions.h"
@@ -58,7 +59,7 @@ bool PrintCommands::Paint(QPagedPaintDevice& device) const {
 void PrintCommands::PrintImage() {
   PrintDialogs* dialogs = window_.services.printDialogs;
   if (dialogs == nullptr || !dialogs->HasPrinter()) {
-    window_.services.messages->Warning("There is no default printer.");
+    window_.services.messages->Warning(kNoDefaultPrinterText);
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -85,7 +86,7 @@ void PrintCommands::ExportPdf() {
   writer.setTitle(QString::fromLatin1(kJobTitle));
   writer.setCreator(QString::fromLatin1(kJobTitle));
   writer.setPageSize(LocalPageSize());
-  if (!Paint(writer)) window_.services.messages->Error("File Open error.");
+  if (!Paint(writer)) window_.services.messages->Error(kFileOpenErrorText);
 }
 
 }  // namespace orb
