@@ -7,6 +7,7 @@
 #include "document/DocumentNames.h"
 #include "file/FileIo.h"
 #include "image/MarketType.h"
+#include "messages/UserTexts.h"
 #include "settings/QtSettingsStore.h"
 
 namespace orb::cli {
@@ -70,6 +71,10 @@ void PrintError(const std::string& message) {
   std::cerr << "orb-q480-cli: " << message << '\n';
 }
 
+std::string FileErrorHead(bool couldNotOpen) {
+  return std::string(couldNotOpen ? kFileOpenErrorText : kFileWriteErrorText) + " ";
+}
+
 bool CheckOutputDocument(const std::string& path) {
   QString why;
   if (!HasExtension(path, ".480")) {
@@ -80,7 +85,7 @@ bool CheckOutputDocument(const std::string& path) {
     CanSaveTo(QString::fromLocal8Bit(path.c_str()), &why);
   }
   if (why.isEmpty()) return true;
-  PrintError("File Open error. " + path + ": " + why.toStdString());
+  PrintError(FileErrorHead() + path + ": " + why.toStdString());
   return false;
 }
 
@@ -89,8 +94,7 @@ bool SaveDocument(const std::string& path, const Document& document) {
   bool couldNotOpen = false;
   if (!SaveFileBytes(QString::fromLocal8Bit(path.c_str()), document.FileBytes(), &why,
                      &couldNotOpen)) {
-    PrintError(std::string(couldNotOpen ? "File Open error. " : "File write error. ") + path +
-               ": " + why.toStdString());
+    PrintError(FileErrorHead(couldNotOpen) + path + ": " + why.toStdString());
     return false;
   }
   return true;
@@ -103,7 +107,7 @@ namespace orb::cli {
 bool OpenDocument(const std::string& path, Document& document) {
   std::string bytes;
   if (!LoadFileBytes(QString::fromLocal8Bit(path.c_str()), bytes) || !document.Open(path, bytes)) {
-    PrintError("File Open error. " + path);
+    PrintError(FileErrorHead() + path);
     return false;
   }
   return true;

@@ -41,15 +41,18 @@ bool PrepareFactoryDocument(const Args& args, Document& document, std::string& e
 
 // Prints "orb-q480-cli: <message>" on standard error.
 void PrintError(const std::string& message);
+// The start of a file error line, before the file's name: kFileOpenErrorText, or
+// kFileWriteErrorText when a file could be opened but not written, and a blank.
+std::string FileErrorHead(bool couldNotOpen = true);
 
 // Whether `path` may take an output document, by the rules of Save As: its extension is ".480"
-// (any case) and the file can be created there. Otherwise "File Open error." is printed and
-// false returned, before anything is done.
+// (any case) and the file can be created there. Otherwise a file open error is printed and false
+// returned, before anything is done.
 bool CheckOutputDocument(const std::string& path);
 
-// Writes the document as a .480 file; false (error printed) when it could not be written: "File
-// Open error." when the file could not be created, "File write error." when a write failed
-// part-way (the old file then stays as it was).
+// Writes the document as a .480 file; false (error printed) when it could not be written: a file
+// open error when the file could not be created, a file write error when a write failed part-way
+// (the old file then stays as it was).
 bool SaveDocument(const std::string& path, const Document& document);
 
 // Replaces the document by the file `path` by the rules of the window's Open; false (error

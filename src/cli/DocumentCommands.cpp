@@ -32,7 +32,7 @@ int RunImport(const std::vector<std::string>& argv) {
   if (!CheckOutputDocument(args.Get("-o"))) return kFileError;
   const std::string& in = args.positional[0];
   if (KindOfDocumentFile(in) != DocumentFileKind::Companion) {
-    PrintError("File Open error. " + in + ": only .q4 files can be imported");
+    PrintError(FileErrorHead() + in + ": only .q4 files can be imported");
     return kFileError;
   }
   Document document;

@@ -40,8 +40,7 @@ int RunExportCsv(const std::vector<std::string>& argv) {
   bool couldNotOpen = false;
   if (!SaveFileBytes(QString::fromLocal8Bit(out.c_str()), ExportMemoryCsv(document.Image()), &why,
                      &couldNotOpen)) {
-    PrintError(std::string(couldNotOpen ? "File Open error. " : "File write error. ") + out + ": " +
-               why.toStdString());
+    PrintError(FileErrorHead(couldNotOpen) + out + ": " + why.toStdString());
     return kFileError;
   }
   return kDone;
@@ -67,12 +66,12 @@ int RunImportCsv(const std::vector<std::string>& argv) {
   const std::string in = args.positional[0];
   std::string bytes;
   if (!LoadFileBytes(QString::fromLocal8Bit(in.c_str()), bytes)) {
-    PrintError("File Open error. " + in);
+    PrintError(FileErrorHead() + in);
     return kFileError;
   }
   const CsvImportResult result = ImportMemoryCsv(bytes, document.Image());
   if (!result.fileProblem.empty()) {
-    PrintError("File Open error. " + in + ": " + result.fileProblem);
+    PrintError(FileErrorHead() + in + ": " + result.fileProblem);
     return kFileError;
   }
   std::cerr << CsvImportReport(result);

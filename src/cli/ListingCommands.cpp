@@ -74,7 +74,7 @@ int RunListing(const std::vector<std::string>& argv) {
   writer.setCreator(QStringLiteral("ORB-Q480"));
   writer.setPageSize(QPageSize(QPageSize::A4));
   if (!PaintListing(writer, pages, document.MarketCode())) {
-    PrintError("File Open error. " + out);
+    PrintError(FileErrorHead() + out);
     return kFileError;
   }
   return kDone;

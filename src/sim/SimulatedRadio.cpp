@@ -11,8 +11,7 @@
 namespace orb {
 namespace {
 
-constexpr int kChannelFields = 18;
-using Fields = std::array<std::string, kChannelFields>;
+using Fields = std::array<std::string, ChannelField::Count>;
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -20,13 +19,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 Fields FieldsOf(const RadioImage& image, RecordKind kind, int index) {
   Fields f;
-  for (int i = 0; i < kChannelFields; ++i) f[i] = image.GetRecordField(kind, index, i);
+  for (int i = 0; i < ChannelField::Count; ++i) f[i] = image.GetRecordField(kind, index, i);
   return f;
 }
 
 std::string Join(const Fields& f) {
-  std::string out = f[0];
-  for (int i = 1; i < kChannelFields; ++i) out += "," + f[i];
+  std::string out = f[ChannelField::Identity];
+  for (int i = 1; i < ChannelField::Count; ++i) out += "," + f[i];
   return out;
 }
 
@@ -58,17 +57,18 @@ std::string Or(const std::string& value, const char* fallback) {
 // The receive part of a channel as the radio sends it: fields 1..11, then the AM mode (a memory
 // channel's lockout follows).
 std::string ReceivePart(const Fields& f) {
-  return Range(f, 1, 11) + "," + Or(f[13], "0");
+  return Range(f, ChannelField::RxFrequency, ChannelField::Offset) + "," +
+         Or(f[ChannelField::Am], "0");
 }
 
 // Stores fields 1..11 and the AM mode from `values` (as "MW"/"CW"/"VW" carry them).
 void TakeReceivePart(Fields& f, const std::vector<std::string>& values, std::size_t from) {
-  for (int i = 1; i <= 11; ++i) {
-    const std::size_t v = from + static_cast<std::size_t>(i - 1);
+  for (int i = ChannelField::RxFrequency; i <= ChannelField::Offset; ++i) {
+    const std::size_t v = from + static_cast<std::size_t>(i - ChannelField::RxFrequency);
     f[i] = v < values.size() ? values[v] : std::string();
   }
-  const std::size_t am = from + 11;
-  f[13] = am < values.size() ? values[am] : std::string();
+  const std::size_t am = from + ChannelField::Offset;
+  f[ChannelField::Am] = am < values.size() ? values[am] : std::string();
 }
 
 }  // namespace
@@ -173,15 +173,17 @@ bool SimulatedRadio::MemoryCommand(std::string_view command, std::string& answer
   const bool edge = index > kMemoryChannelCount;
   const std::string channel = MemoryChannelName(index);
   Fields f = FieldsOf(memory_, RecordKind::Memory, index);
-  const bool empty = f[1].empty();
+  const bool empty = f[ChannelField::RxFrequency].empty();
 
   if (read) {
     if (empty) return true;
     if (command[5] == '0') {
       // AM mode before lockout; the radio keeps no lockout for an edge channel.
-      answer = "MR 0,0," + channel + "," + ReceivePart(f) + "," + (edge ? "" : Or(f[12], "0"));
-    } else if (!f[14].empty()) {
-      answer = "MR 0,1," + channel + "," + f[14] + "," + f[15];
+      answer = "MR 0,0," + channel + "," + ReceivePart(f) + "," +
+               (edge ? "" : Or(f[ChannelField::Lockout], "0"));
+    } else if (!f[ChannelField::TxFrequency].empty()) {
+      answer =
+          "MR 0,1," + channel + "," + f[ChannelField::TxFrequency] + "," + f[ChannelField::TxStep];
     }
     return true;
   }
@@ -189,11 +191,12 @@ bool SimulatedRadio::MemoryCommand(std::string_view command, std::string& answer
     if (values.size() == 1) {
       if (empty) return true;
       // An unnamed channel 001..200 answers with blanks.
-      answer = "MNA 0," + channel + "," + (f[17].empty() && !edge ? "        " : f[17]);
+      answer = "MNA 0," + channel + "," +
+               (f[ChannelField::Name].empty() && !edge ? "        " : f[ChannelField::Name]);
       return true;
     }
     if (!empty) {
-      f[17] = values[1];
+      f[ChannelField::Name] = values[1];
       memory_.SetMemoryRecord(index, Join(f));
     }
     answer = std::string(command);
@@ -202,8 +205,8 @@ bool SimulatedRadio::MemoryCommand(std::string_view command, std::string& answer
   answer = std::string(command);
   if (command[5] == '1') {
     if (!empty) {
-      f[14] = values.size() > 1 ? values[1] : std::string();
-      f[15] = values.size() > 2 ? values[2] : std::string();
+      f[ChannelField::TxFrequency] = values.size() > 1 ? values[1] : std::string();
+      f[ChannelField::TxStep] = values.size() > 2 ? values[2] : std::string();
       memory_.SetMemoryRecord(index, Join(f));
     }
     return true;
@@ -214,9 +217,10 @@ bool SimulatedRadio::MemoryCommand(std::string_view command, std::string& answer
     return true;
   }
   Fields fresh;
-  fresh[0] = channel;
+  fresh[ChannelField::Identity] = channel;
   TakeReceivePart(fresh, values, 1);
-  fresh[12] = edge ? std::string() : (values.size() > 13 ? values[13] : std::string());
+  fresh[ChannelField::Lockout] =
+      edge ? std::string() : (values.size() > 13 ? values[13] : std::string());
   memory_.SetMemoryRecord(index, Join(fresh));
   return true;
 }
@@ -227,10 +231,11 @@ bool SimulatedRadio::ChannelCommand(std::string_view command, std::string& answe
     answer = "N";
     if (channel < 0 || channel > 1) return true;
     const Fields f = FieldsOf(memory_, RecordKind::Call, channel);
-    if (command[5] == '0' && !f[1].empty())
+    if (command[5] == '0' && !f[ChannelField::RxFrequency].empty())
       answer = std::string(command) + "," + ReceivePart(f);
-    else if (command[5] == '1' && !f[14].empty())
-      answer = std::string(command) + "," + f[14] + "," + f[15];
+    else if (command[5] == '1' && !f[ChannelField::TxFrequency].empty())
+      answer =
+          std::string(command) + "," + f[ChannelField::TxFrequency] + "," + f[ChannelField::TxStep];
     return true;
   }
   if (StartsWith(command, "CW ")) {
@@ -241,11 +246,11 @@ bool SimulatedRadio::ChannelCommand(std::string_view command, std::string& answe
     Fields f = FieldsOf(memory_, RecordKind::Call, channel);
     if (values[1] == "0") {
       f = Fields{};
-      f[0] = values[0];
+      f[ChannelField::Identity] = values[0];
       TakeReceivePart(f, values, 2);
     } else if (values[1] == "1") {
-      f[14] = values.size() > 2 ? values[2] : std::string();
-      f[15] = values.size() > 3 ? values[3] : std::string();
+      f[ChannelField::TxFrequency] = values.size() > 2 ? values[2] : std::string();
+      f[ChannelField::TxStep] = values.size() > 3 ? values[3] : std::string();
     }
     memory_.SetCallRecord(channel, Join(f));
     return true;
@@ -255,7 +260,8 @@ bool SimulatedRadio::ChannelCommand(std::string_view command, std::string& answe
     answer = "N";
     if (band < 0 || band >= kBandCount || !BandExists(memory_, band)) return true;
     const Fields f = FieldsOf(memory_, RecordKind::Vfo, band);
-    if (!f[1].empty()) answer = "VR " + std::to_string(band + 1) + "," + ReceivePart(f);
+    if (!f[ChannelField::RxFrequency].empty())
+      answer = "VR " + std::to_string(band + 1) + "," + ReceivePart(f);
     return true;
   }
   if (StartsWith(command, "VW ")) {
@@ -264,23 +270,24 @@ bool SimulatedRadio::ChannelCommand(std::string_view command, std::string& answe
     answer = std::string(command);
     if (band < 0 || band >= kBandCount) return true;
     Fields f = FieldsOf(memory_, RecordKind::Vfo, band);
-    const std::string power = f[16];
+    const std::string power = f[ChannelField::Power];
     f = Fields{};
-    f[0] = values[0];
+    f[ChannelField::Identity] = values[0];
     TakeReceivePart(f, values, 1);
-    f[16] = power;
+    f[ChannelField::Power] = power;
     memory_.SetVfoRecord(band, Join(f));
     return true;
   }
   if (command == "PC 0" || command == "PC 1") {
-    answer = std::string(command) + "," +
-             memory_.GetRecordField(RecordKind::Vfo, command[3] == '0' ? 1 : 6, 16);
+    answer =
+        std::string(command) + "," +
+        memory_.GetRecordField(RecordKind::Vfo, command[3] == '0' ? 1 : 6, ChannelField::Power);
     return true;
   }
   if (StartsWith(command, "PC 0,") || StartsWith(command, "PC 1,")) {
     const int band = command[3] == '0' ? 1 : 6;
     Fields f = FieldsOf(memory_, RecordKind::Vfo, band);
-    f[16] = std::string(command.substr(5));
+    f[ChannelField::Power] = std::string(command.substr(5));
     memory_.SetVfoRecord(band, Join(f));
     answer = std::string(command);
     return true;
@@ -292,7 +299,8 @@ bool SimulatedRadio::ChannelCommand(std::string_view command, std::string& answe
     if (band < 0 || band >= kBandCount) return true;
     if (values.size() == 1) {
       const std::string range = memory_.GetProgrammableVfoRecord(band);
-      if (!memory_.GetRecordField(RecordKind::ProgrammableVfo, band, 1).empty())
+      if (!memory_.GetRecordField(RecordKind::ProgrammableVfo, band, ProgrammableVfoField::Lower)
+               .empty())
         answer = "PV " + range;
     } else if (BandExists(memory_, band)) {
       memory_.SetProgrammableVfoRecord(band, std::string(command.substr(3)));
@@ -311,8 +319,8 @@ bool SimulatedRadio::DtmfCommand(std::string_view command, std::string& answer) 
   const int memory = number.size() == 2 && number[0] == '0' ? number[1] - '0' : -1;
   answer = "N";
   if (memory < 0 || memory >= kDtmfSlotCount) return true;
-  std::string dtmfCode = memory_.GetRecordField(RecordKind::Dtmf, memory, 1);
-  std::string dtmfName = memory_.GetRecordField(RecordKind::Dtmf, memory, 2);
+  std::string dtmfCode = memory_.GetRecordField(RecordKind::Dtmf, memory, DtmfField::Code);
+  std::string dtmfName = memory_.GetRecordField(RecordKind::Dtmf, memory, DtmfField::Name);
   if (values.size() == 1) {
     if (code && !dtmfCode.empty()) answer = "DM " + number + "," + DtmfCodeToRadio(dtmfCode);
     if (name) answer = "DMN " + number + "," + dtmfName;

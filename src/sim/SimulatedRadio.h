@@ -12,12 +12,13 @@
 #include <string_view>
 
 #include "image/RadioImage.h"
+#include "transfer/CommandTables.h"
 
 namespace orb {
 
 struct SimulatedRadioOptions {
   std::string typeString = "1,2,0F,1,,1";  // the market type the radio reports
-  std::string id = "XR-Q480";              // the model it reports
+  std::string id{kRadioModelId};           // the model it reports
   std::string voice = "0";                 // its voice option
   bool beaconOn = false;                   // "BCN" reports the beacon on
   int stubbornBeacon = 0;                  // this many "BCN 0" are answered "BCN 1"

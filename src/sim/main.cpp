@@ -14,6 +14,7 @@
 
 #include "file/ConfigFile.h"
 #include "image/MarketType.h"
+#include "messages/UserTexts.h"
 #include "sim/DemoDocument.h"
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
   if (options.count("--from")) {
     std::ifstream in(options["--from"], std::ios::binary);
     if (!in) {
-      std::cerr << "orb-q480-radiosim: File Open error. " << options["--from"] << "\n";
+      std::cerr << "orb-q480-radiosim: " << orb::kFileOpenErrorText << " " << options["--from"]
+                << "\n";
       return 1;
     }
     std::ostringstream bytes;

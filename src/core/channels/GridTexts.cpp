@@ -4,21 +4,15 @@
 #include "image/MarketType.h"
 
 namespace orb {
-namespace {
-
-constexpr int kNameField = 17;
-constexpr int kLockoutField = 12;
-
-}  // namespace
-
 MemoryRowCells MemoryRowTexts(const RadioImage& image, int row) {
   MemoryRowCells cells;
   if (image.GetMemoryRecord(row).size() < 2) return cells;
-  cells.frequency = FrequencyDisplayText(image.GetRecordField(RecordKind::Memory, row, 1));
-  cells.name = image.GetRecordField(RecordKind::Memory, row, kNameField);
+  cells.frequency = FrequencyDisplayText(
+      image.GetRecordField(RecordKind::Memory, row, ChannelField::RxFrequency));
+  cells.name = image.GetRecordField(RecordKind::Memory, row, ChannelField::Name);
   // Program-scan edges have no lockout, whatever the record says.
   if (row <= kMemoryChannelCount &&
-      image.GetRecordField(RecordKind::Memory, row, kLockoutField) == "1")
+      image.GetRecordField(RecordKind::Memory, row, ChannelField::Lockout) == "1")
     cells.mark.assign(1, '*');
   return cells;
 }
@@ -47,17 +41,17 @@ std::string DtmfRowLabel(int row) {
 }
 
 std::string VfoFrequencyText(const RadioImage& image, int band) {
-  const std::string f = image.GetRecordField(RecordKind::Vfo, band, 1);
+  const std::string f = image.GetRecordField(RecordKind::Vfo, band, ChannelField::RxFrequency);
   return f.size() >= 2 ? FrequencyDisplayText(f) : std::string();
 }
 
 std::string CallFrequencyText(const RadioImage& image, int slot) {
-  const std::string f = image.GetRecordField(RecordKind::Call, slot, 1);
+  const std::string f = image.GetRecordField(RecordKind::Call, slot, ChannelField::RxFrequency);
   return f.size() >= 2 ? FrequencyDisplayText(f) : std::string();
 }
 
 std::string DtmfCodeText(const RadioImage& image, int slot) {
-  return image.GetRecordField(RecordKind::Dtmf, slot, 1);
+  return image.GetRecordField(RecordKind::Dtmf, slot, DtmfField::Code);
 }
 
 int RecordSlotOfRow(GridKind grid, int row, std::string_view rowLabel, bool wideBand) {

@@ -8,8 +8,6 @@
 namespace orb {
 namespace {
 
-constexpr int kNameField = 17;
-
 // One channel while sorting: its whole record and the two keys taken from it.
 struct Entry {
   std::string record;
@@ -113,7 +111,8 @@ std::string Renumbered(int channel, std::string_view record) {
     out.append(rest);
     for (char ch : rest) commas += ch == ',';
   }
-  if (commas < kNameField) out.append(static_cast<std::size_t>(kNameField - commas), ',');
+  if (commas < ChannelField::Name)
+    out.append(static_cast<std::size_t>(ChannelField::Name - commas), ',');
   return out;
 }
 
@@ -124,8 +123,8 @@ void SortMemoryChannels(RadioImage& image, SortKey key) {
   for (int i = 1; i <= kMemoryChannelCount; ++i) {
     Entry& e = channels.entries[static_cast<std::size_t>(i)];
     e.record = image.GetMemoryRecord(i);
-    e.frequency = FieldView(e.record, 1, false);
-    e.name = FieldView(e.record, kNameField, true);
+    e.frequency = FieldView(e.record, ChannelField::RxFrequency, false);
+    e.name = FieldView(e.record, ChannelField::Name, true);
     channels.order[static_cast<std::size_t>(i)] = i;
   }
   CloseGaps(channels);

@@ -10,8 +10,6 @@
 namespace orb {
 namespace {
 
-constexpr int kNameField = 17;
-constexpr int kDtmfNameField = 2;
 constexpr std::size_t kDtmfCodeLength = 16;
 
 // Widest text each field 0..16 of a channel record holds (field 0 is never taken from the
@@ -52,7 +50,7 @@ std::string PastedName(std::string name, char marketCode) {
 // Whole MHz of the staged receive frequency (digits 1 to 4 of its 11 digits); nullopt when the
 // field is not a frequency.
 std::optional<int> StagedMegahertz(const RadioImage& image) {
-  const std::string f = image.GetRecordField(RecordKind::Clipboard, 0, 1);
+  const std::string f = image.GetRecordField(RecordKind::Clipboard, 0, ChannelField::RxFrequency);
   if (f.size() != 11 || !AllDigits(f)) return std::nullopt;
   return Number(f.substr(1, 4));
 }
@@ -71,12 +69,14 @@ bool ChannelFits(const RadioImage& image, GridKind grid, int slot) {
   const int b = BandClass(std::to_string(*mhz), wide);
 
   if (grid == GridKind::Vfo) {
-    const std::string lower = image.GetRecordField(RecordKind::ProgrammableVfo, slot, 1);
-    const std::string upper = image.GetRecordField(RecordKind::ProgrammableVfo, slot, 2);
+    const std::string lower =
+        image.GetRecordField(RecordKind::ProgrammableVfo, slot, ProgrammableVfoField::Lower);
+    const std::string upper =
+        image.GetRecordField(RecordKind::ProgrammableVfo, slot, ProgrammableVfoField::Upper);
     if (!WithinLimits(*mhz, lower, upper)) return false;
   } else {
-    const std::string lower = image.GetRecordField(RecordKind::BandLimit, b, 0);
-    const std::string upper = image.GetRecordField(RecordKind::BandLimit, b, 1);
+    const std::string lower = image.GetRecordField(RecordKind::BandLimit, b, BandLimitField::Lower);
+    const std::string upper = image.GetRecordField(RecordKind::BandLimit, b, BandLimitField::Upper);
     if (!WithinLimits(*mhz, lower, upper)) return false;
   }
 
@@ -112,9 +112,9 @@ bool SlotInGrid(GridKind grid, int slot) {
 }
 
 std::string PastedDtmfRecord(const RadioImage& image, int slot) {
-  std::string code = image.GetRecordField(RecordKind::ClipboardAsDtmf, 0, 1);
+  std::string code = image.GetRecordField(RecordKind::ClipboardAsDtmf, 0, DtmfField::Code);
   if (code.size() > kDtmfCodeLength) code.clear();
-  const std::string name = image.GetRecordField(RecordKind::ClipboardAsDtmf, 0, kDtmfNameField);
+  const std::string name = image.GetRecordField(RecordKind::ClipboardAsDtmf, 0, DtmfField::Name);
   std::string record = "0" + std::to_string(slot) + "," + code + ",";
   record += PastedName(name, MarketCode(image));
   return record;
@@ -125,7 +125,7 @@ std::string PastedDtmfRecord(const RadioImage& image, int slot) {
 std::string TargetIdentity(const RadioImage& image, GridKind grid, int slot) {
   if (grid == GridKind::Memory) return MemoryChannelName(slot);
   const RecordKind kind = RecordKindOfGrid(grid);
-  std::string identity = image.GetRecordField(kind, slot, 0);
+  std::string identity = image.GetRecordField(kind, slot, ChannelField::Identity);
   if (identity.empty()) identity = std::to_string(grid == GridKind::Vfo ? slot + 1 : slot);
   return identity;
 }
@@ -137,14 +137,14 @@ std::string PastedChannelRecord(const RadioImage& image, ClipboardSource source,
   auto f = [&](int n) { return StagedField(image, n); };
   const std::string identity = TargetIdentity(image, grid, slot);
 
-  std::string shift = f(3);
+  std::string shift = f(ChannelField::Shift);
   if (market != kMarketEurope && shift > "2") shift = "0";
-  std::string dcs = f(7);
+  std::string dcs = f(ChannelField::Dcs);
   if (dcs.empty() || companion) dcs = "0";
-  std::string dcsCode = f(9);
+  std::string dcsCode = f(ChannelField::DcsCode);
   if (dcsCode.empty() || companion) dcsCode = "0010";
-  const std::string frequency = f(1);
-  std::string offset = f(11);
+  const std::string frequency = f(ChannelField::RxFrequency);
+  std::string offset = f(ChannelField::Offset);
   if (offset.empty()) {
     // The third digit is below 3 for the 144 MHz band (00145000000) and for 1200 MHz as well
     // (01295000000): both get the 0.6 MHz default.
@@ -157,33 +157,37 @@ std::string PastedChannelRecord(const RadioImage& image, ClipboardSource source,
   }
 
   std::string r = identity + "," + frequency;
-  r += "," + f(2) + "," + shift + "," + f(4) + "," + f(5) + "," + f(6) + "," + dcs + "," + f(8) +
-       "," + dcsCode + "," + f(10) + "," + offset;
+  r += "," + f(ChannelField::Step) + "," + shift + "," + f(ChannelField::Reverse) + "," +
+       f(ChannelField::Tone) + "," + f(ChannelField::Ctcss) + "," + dcs + "," +
+       f(ChannelField::ToneFrequency) + "," + dcsCode + "," + f(ChannelField::CtcssFrequency) +
+       "," + offset;
 
   switch (grid) {
     case GridKind::Vfo: {
-      r += ",," + f(13) + ",,,";
+      r += ",," + f(ChannelField::Am) + ",,,";
       // Only the 144 MHz and 430/440 MHz main bands have an output power setting.
       if (identity == "2" || identity == "7") {
-        const std::string power = f(16);
+        const std::string power = f(ChannelField::Power);
         r += (power == "0" || power == "2" || power == "3") ? power : std::string("0");
       }
       r += ",";
       break;
     }
     case GridKind::Call:
-      r += ",," + f(13) + "," + f(14) + "," + f(15) + ",,";
+      r += ",," + f(ChannelField::Am) + "," + f(ChannelField::TxFrequency) + "," +
+           f(ChannelField::TxStep) + ",,";
       break;
     case GridKind::Memory: {
       r += ",";
       // Program-scan edges carry no lockout.
       const char first = identity.empty() ? '\0' : identity[0];
       if (first != 'L' && first != 'U' && first != 'P') {
-        const std::string lockout = f(12);
+        const std::string lockout = f(ChannelField::Lockout);
         r += lockout.empty() ? std::string("0") : lockout;
       }
-      r += "," + f(13) + "," + f(14) + "," + f(15) + ",,";
-      r += PastedName(image.GetRecordField(RecordKind::Clipboard, 0, kNameField), market);
+      r += "," + f(ChannelField::Am) + "," + f(ChannelField::TxFrequency) + "," +
+           f(ChannelField::TxStep) + ",,";
+      r += PastedName(image.GetRecordField(RecordKind::Clipboard, 0, ChannelField::Name), market);
       break;
     }
     case GridKind::Dtmf:

@@ -31,18 +31,18 @@ StatusPanelTexts StatusBarPanels(const RadioImage& image, GridKind grid, int slo
   auto field = [&](int n) { return image.GetRecordField(kind, slot, n); };
 
   if (grid == GridKind::Dtmf) {
-    const std::string name = field(2);
+    const std::string name = field(ChannelField::Step);
     if (!name.empty()) panels[0] = "Name : " + name;
     return panels;
   }
 
-  const std::string split = field(14);
-  const std::string shift = field(3);
+  const std::string split = field(ChannelField::TxFrequency);
+  const std::string shift = field(ChannelField::Shift);
   const bool oddSplit = split.size() >= 2;
   if (oddSplit) {
     panels[0] = "Tx Frequency : " + FrequencyDisplayText(split) + "MHz";
   } else if (shift != "0" && shift != "3") {
-    const std::string offset = field(11);
+    const std::string offset = field(ChannelField::Offset);
     if (offset.size() >= 2) panels[0] = "Offset : " + OffsetDisplayText(offset) + "MHz";
   }
 
@@ -55,21 +55,21 @@ StatusPanelTexts StatusBarPanels(const RadioImage& image, GridKind grid, int slo
   } else if (oddSplit) {
     panels[1] = "+-";
   }
-  if (panels[1] != "+-" && field(4) == "1") panels[1] += " R";
+  if (panels[1] != "+-" && field(ChannelField::Reverse) == "1") panels[1] += " R";
 
-  if (field(6) == "1") {
-    panels[2] = std::string("CT : ") + ToneCaption(CodeNumber(field(10)));
-  } else if (field(5) == "1") {
-    panels[2] = std::string("T : ") + ToneCaption(CodeNumber(field(8)));
-  } else if (field(7) == "1") {
-    panels[2] = "DCS : " + DcsCaption(field(9));
+  if (field(ChannelField::Ctcss) == "1") {
+    panels[2] = std::string("CT : ") + ToneCaption(CodeNumber(field(ChannelField::CtcssFrequency)));
+  } else if (field(ChannelField::Tone) == "1") {
+    panels[2] = std::string("T : ") + ToneCaption(CodeNumber(field(ChannelField::ToneFrequency)));
+  } else if (field(ChannelField::Dcs) == "1") {
+    panels[2] = "DCS : " + DcsCaption(field(ChannelField::DcsCode));
   }
 
   if (grid == GridKind::Vfo) {
-    const std::string low =
-        WithoutLeadingZeros(image.GetRecordField(RecordKind::ProgrammableVfo, slot, 1));
-    const std::string high =
-        WithoutLeadingZeros(image.GetRecordField(RecordKind::ProgrammableVfo, slot, 2));
+    const std::string low = WithoutLeadingZeros(
+        image.GetRecordField(RecordKind::ProgrammableVfo, slot, ProgrammableVfoField::Lower));
+    const std::string high = WithoutLeadingZeros(
+        image.GetRecordField(RecordKind::ProgrammableVfo, slot, ProgrammableVfoField::Upper));
     panels[3] = "Programmable VFO : " + low + "-" + high;
   }
   return panels;

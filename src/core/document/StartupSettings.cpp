@@ -18,7 +18,7 @@ std::string ReadOrDefault(SettingsStore& store, const std::string& name,
 // A stored type is usable when it names one of the four markets; anything else (an edited or
 // damaged store) is treated as missing so the user picks the type again.
 bool IsUsableType(const std::string& type) {
-  const std::string code = FieldOf(type, 1);
+  const std::string code = FieldOf(type, MarketTypeField::Market);
   return code.size() == 1 && code[0] >= kMarketJapan && code[0] <= kMarketEurope &&
          type.size() < RadioImage::kMarketTypeWidth;
 }

@@ -1,7 +1,7 @@
 #include "editing/CallEditing.h"
 
-#include "editing/DialogTexts.h"
 #include "image/MarketType.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 
@@ -26,25 +26,25 @@ ChannelEntry LoadCallEntry(const RadioImage& image, int channel) {
   const std::vector<std::string> f = SplitFields(image.GetCallRecord(channel));
 
   ChannelEntry e;
-  const std::string& rx = FieldAt(f, 1);
+  const std::string& rx = FieldAt(f, ChannelField::RxFrequency);
   if (!rx.empty())
     e.rxText = FrequencyDisplayText(rx);
   else
     e.rxText = channel == 0 ? DefaultVhfFrequency(market)
                             : DefaultUhfFrequency(market, VariantCode(image));
-  e.rxStep = StepIndexFromField(FieldAt(f, 2),
+  e.rxStep = StepIndexFromField(FieldAt(f, ChannelField::Step),
                                 channel == 0 ? DefaultVhfStep(market) : DefaultUhfStep(market));
   LoadShiftAndTones(e, f, /*splitAllowed=*/true, kNoDcsCode);
 
   // A split channel keeps its stored offset too, so a save writes back what was there.
-  const std::string& offset = FieldAt(f, 11);
+  const std::string& offset = FieldAt(f, ChannelField::Offset);
   e.offsetText = !offset.empty() ? OffsetDisplayText(offset) : channel == 0 ? "0.60" : "5.00";
 
   e.minus76Visible = market == kMarketEurope && VariantCode(image) != "06";
   e.minus76Enabled = e.minus76Visible && channel == 1;
 
   e.amVisible = channel == 0 || !AmBarred(e.rxText, wide);
-  e.am = e.amVisible && FieldAt(f, 13) == "1";
+  e.am = e.amVisible && FieldAt(f, ChannelField::Am) == "1";
   return e;
 }
 

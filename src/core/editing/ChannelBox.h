@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "image/RadioImage.h"
+
 namespace orb {
 
+// Positions are memory slots.
 inline constexpr int kFirstChannelPosition = 1;
-inline constexpr int kLastNumberedChannel = 200;
-inline constexpr int kLastChannelPosition = 220;
+inline constexpr int kLastNumberedChannel = kMemoryChannelCount;
+inline constexpr int kLastChannelPosition = kLastMemoryIndex;
 
 // The box text of a position: "1".."200", "L0".."U9"; empty outside 1..220.
 std::string ChannelBoxText(int position);

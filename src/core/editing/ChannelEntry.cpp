@@ -100,8 +100,8 @@ bool NormaliseTransmitAndOffset(const RadioImage& image, ChannelEntry& e, const 
 
 void LoadShiftAndTones(ChannelEntry& e, const std::vector<std::string>& f, bool splitAllowed,
                        int emptyDcsIndex) {
-  const std::string& shift = FieldAt(f, 3);
-  const std::string& tx = FieldAt(f, 14);
+  const std::string& shift = FieldAt(f, ChannelField::Shift);
+  const std::string& tx = FieldAt(f, ChannelField::TxFrequency);
   e.txStep = e.rxStep;
   if (shift == "1" || shift == "2" || shift == "3") {
     e.shift = shift == "1"   ? ShiftChoice::Plus
@@ -111,7 +111,7 @@ void LoadShiftAndTones(ChannelEntry& e, const std::vector<std::string>& f, bool 
   } else if (splitAllowed && !tx.empty()) {
     e.shift = ShiftChoice::Split;
     e.txText = FrequencyDisplayText(tx);
-    e.txStep = StepIndexFromField(FieldAt(f, 15), e.rxStep);
+    e.txStep = StepIndexFromField(FieldAt(f, ChannelField::TxStep), e.rxStep);
   } else {
     e.shift = ShiftChoice::Simplex;
     e.txText = e.rxText;
@@ -119,17 +119,17 @@ void LoadShiftAndTones(ChannelEntry& e, const std::vector<std::string>& f, bool 
 
   const bool split = e.shift == ShiftChoice::Split;
   e.reverseEnabled = !split;
-  e.reverse = !split && FieldAt(f, 4) == "1";
+  e.reverse = !split && FieldAt(f, ChannelField::Reverse) == "1";
 
   // DCS wins over CTCSS, CTCSS over Tone.
   e.squelch = SquelchChoice::None;
-  if (FieldAt(f, 5) == "1") e.squelch = SquelchChoice::Tone;
-  if (FieldAt(f, 6) == "1") e.squelch = SquelchChoice::Ctcss;
-  if (FieldAt(f, 7) == "1") e.squelch = SquelchChoice::Dcs;
+  if (FieldAt(f, ChannelField::Tone) == "1") e.squelch = SquelchChoice::Tone;
+  if (FieldAt(f, ChannelField::Ctcss) == "1") e.squelch = SquelchChoice::Ctcss;
+  if (FieldAt(f, ChannelField::Dcs) == "1") e.squelch = SquelchChoice::Dcs;
 
-  e.toneIndex = ToneIndexFromCode(FieldAt(f, 8));
-  e.dcsIndex = DcsIndexFromField(FieldAt(f, 9), emptyDcsIndex);
-  e.ctcssIndex = ToneIndexFromCode(FieldAt(f, 10));
+  e.toneIndex = ToneIndexFromCode(FieldAt(f, ChannelField::ToneFrequency));
+  e.dcsIndex = DcsIndexFromField(FieldAt(f, ChannelField::DcsCode), emptyDcsIndex);
+  e.ctcssIndex = ToneIndexFromCode(FieldAt(f, ChannelField::CtcssFrequency));
 }
 
 std::string ShiftAndToneFields(const ChannelEntry& e) {

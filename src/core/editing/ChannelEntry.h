@@ -56,7 +56,7 @@ struct Normalised {
 struct BuiltRecord {
   std::string record;    // empty when rejected
   std::string error;     // rejection message; empty on success
-  bool rounded = false;  // a fitting moved a frequency: "Frequency is rounded." after storing
+  bool rounded = false;  // a fitting moved a frequency: kFrequencyRoundedText after storing
   int rxStep = 0;        // step indexes after the fitting
   int txStep = 0;
   bool ok() const { return error.empty(); }

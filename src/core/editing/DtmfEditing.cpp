@@ -3,8 +3,8 @@
 namespace orb {
 
 DtmfEntry LoadDtmfEntry(const RadioImage& image, int channel) {
-  return {image.GetRecordField(RecordKind::Dtmf, channel, 1),
-          image.GetRecordField(RecordKind::Dtmf, channel, 2)};
+  return {image.GetRecordField(RecordKind::Dtmf, channel, DtmfField::Code),
+          image.GetRecordField(RecordKind::Dtmf, channel, DtmfField::Name)};
 }
 
 std::string BuildDtmfRecord(int channel, const DtmfEntry& e) {

@@ -15,7 +15,7 @@ enum class KeyVerdict {
   Pass,     // the character goes into the box
   Enter,    // Enter in a frequency or offset box: normalise the entries
   Swallow,  // dropped without a word
-  Refuse,   // dropped with "Invalid character.\nPlease check and try again."
+  Refuse,   // dropped with kInvalidCharacterText
 };
 
 // "Rx Frequency", "Tx Frequency" and "Offset": digits, "." and Backspace; Enter normalises.

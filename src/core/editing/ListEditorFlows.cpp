@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editing/DialogTexts.h"
 #include "image/MarketType.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {

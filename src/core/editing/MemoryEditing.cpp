@@ -1,7 +1,7 @@
 #include "editing/MemoryEditing.h"
 
-#include "editing/DialogTexts.h"
 #include "image/MarketType.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {
@@ -18,12 +18,12 @@ MemoryEntry LoadMemoryEntry(const RadioImage& image, int position) {
   const std::vector<std::string> f = SplitFields(image.GetMemoryRecord(position));
 
   MemoryEntry e;
-  const std::string& rx = FieldAt(f, 1);
+  const std::string& rx = FieldAt(f, ChannelField::RxFrequency);
   e.rxText = rx.empty() ? DefaultVhfFrequency(market) : FrequencyDisplayText(rx);
-  e.rxStep = StepIndexFromField(FieldAt(f, 2), DefaultVhfStep(market));
+  e.rxStep = StepIndexFromField(FieldAt(f, ChannelField::Step), DefaultVhfStep(market));
   LoadShiftAndTones(e, f, /*splitAllowed=*/true, /*emptyDcsIndex=*/0);
 
-  const std::string& offset = FieldAt(f, 11);
+  const std::string& offset = FieldAt(f, ChannelField::Offset);
   if (!offset.empty()) {
     e.offsetText = OffsetDisplayText(offset);
   } else {
@@ -36,11 +36,11 @@ MemoryEntry LoadMemoryEntry(const RadioImage& image, int position) {
 
   const bool edge = position > kMemoryChannelCount;
   e.lockoutEnabled = !edge;
-  e.lockout = !edge && FieldAt(f, 12) == "1";
+  e.lockout = !edge && FieldAt(f, ChannelField::Lockout) == "1";
 
-  e.name = image.GetRecordField(RecordKind::Memory, position, 17);
+  e.name = image.GetRecordField(RecordKind::Memory, position, ChannelField::Name);
   e.amVisible = !AmBarred(e.rxText, wide);
-  e.am = e.amVisible && FieldAt(f, 13) == "1";
+  e.am = e.amVisible && FieldAt(f, ChannelField::Am) == "1";
   return e;
 }
 

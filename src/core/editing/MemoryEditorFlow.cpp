@@ -1,6 +1,6 @@
 #include "editing/MemoryEditorFlow.h"
 
-#include "editing/DialogTexts.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 

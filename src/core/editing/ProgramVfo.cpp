@@ -103,8 +103,8 @@ std::string Edge5(const std::string& text) {
 }  // namespace
 
 BandRange BandRangeOf(const RadioImage& image, int band) {
-  const std::string lo = image.GetRecordField(RecordKind::BandLimit, band, 0);
-  const std::string hi = image.GetRecordField(RecordKind::BandLimit, band, 1);
+  const std::string lo = image.GetRecordField(RecordKind::BandLimit, band, BandLimitField::Lower);
+  const std::string hi = image.GetRecordField(RecordKind::BandLimit, band, BandLimitField::Upper);
   if (lo.empty() || hi.empty()) return {};
   return {ValueOf(StripLeadingZeros(lo)), ValueOf(StripLeadingZeros(hi)), true};
 }
@@ -132,8 +132,10 @@ ProgramVfoBoxes CompleteProgramVfo(ProgramVfoBoxes b, int band, BandRange r) {
 ProgramVfoBoxes LoadProgramVfo(const RadioImage& image, int band) {
   const BandRange r = BandRangeOf(image, band);
   const char market = MarketCode(image);
-  ProgramVfoBoxes b{StripLeadingZeros(image.GetRecordField(RecordKind::ProgrammableVfo, band, 1)),
-                    StripLeadingZeros(image.GetRecordField(RecordKind::ProgrammableVfo, band, 2))};
+  ProgramVfoBoxes b{StripLeadingZeros(image.GetRecordField(RecordKind::ProgrammableVfo, band,
+                                                           ProgrammableVfoField::Lower)),
+                    StripLeadingZeros(image.GetRecordField(RecordKind::ProgrammableVfo, band,
+                                                           ProgrammableVfoField::Upper))};
   // The lower box is filled first, then the upper one; each runs its checks.
   b = LowerEdgeEdited(b, band, r, market);
   return UpperEdgeEdited(b, band, r, market);

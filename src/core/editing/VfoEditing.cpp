@@ -1,7 +1,7 @@
 #include "editing/VfoEditing.h"
 
-#include "editing/DialogTexts.h"
 #include "image/MarketType.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {
@@ -72,26 +72,26 @@ VfoEntry LoadVfoEntry(const RadioImage& image, int band) {
   const BandDefaults defaults = VfoBandDefaults(band, market, VariantCode(image));
 
   VfoEntry e;
-  const std::string& rx = FieldAt(f, 1);
+  const std::string& rx = FieldAt(f, ChannelField::RxFrequency);
   e.rxText = rx.empty() ? defaults.frequency : FrequencyDisplayText(rx);
-  e.rxStep = StepIndexFromField(FieldAt(f, 2), defaults.step);
+  e.rxStep = StepIndexFromField(FieldAt(f, ChannelField::Step), defaults.step);
   LoadShiftAndTones(e, f, /*splitAllowed=*/false, kNoDcsCode);
 
   e.minus76Visible = market == kMarketEurope && VariantCode(image) != "06";
   e.minus76Enabled = e.minus76Visible && (band == 4 || band == 6 || band == 8);
 
-  const std::string& offset = FieldAt(f, 11);
+  const std::string& offset = FieldAt(f, ChannelField::Offset);
   if (!offset.empty())
     e.offsetText = OffsetDisplayText(offset);
   else
     e.offsetText = band == 1 || band == 2 ? "0.60" : band == 6 || band == 7 ? "5.00" : "0.00";
 
   e.powerEnabled = HasPower(band);
-  e.power = e.powerEnabled ? StepIndexFromField(FieldAt(f, 16), 0) : 0;
+  e.power = e.powerEnabled ? StepIndexFromField(FieldAt(f, ChannelField::Power), 0) : 0;
   if (e.power > kExtraLowPower) e.power = 0;
 
   e.amVisible = HasAm(band);
-  e.am = e.amVisible && FieldAt(f, 13) == "1";
+  e.am = e.amVisible && FieldAt(f, ChannelField::Am) == "1";
 
   e.edges = LoadProgramVfo(image, band);
   e.narrowVisible = market == kMarketEurope;

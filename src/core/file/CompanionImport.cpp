@@ -29,10 +29,14 @@ struct Insertion {
   const char* text;
 };
 
-// Copies `line` with each text inserted right after the given comma. The DCS insertions (after
-// the 7th and 9th comma) are what make a companion record one of this radio: a line with fewer
-// than 9 commas has no conversion and false is returned. Later insertions only apply where the
-// line has that comma.
+// The companion has no DCS: its lines gain this radio's DCS switch (off) and first DCS code.
+constexpr Insertion kDcsOff = {ChannelField::Dcs, "0"};
+constexpr Insertion kDcsFirstCode = {ChannelField::DcsCode, "0010"};
+
+// Copies `line` with each text inserted right after the given comma, so the text starts field
+// `afterComma` of the result's layout. The DCS insertions (after the 7th and 9th comma) are what
+// make a companion record one of this radio: a line with fewer than 9 commas has no conversion and
+// false is returned. Later insertions only apply where the line has that comma.
 bool InsertAfterCommas(const std::string& line, std::initializer_list<Insertion> insertions,
                        std::string& out) {
   out.clear();
@@ -48,9 +52,9 @@ bool InsertAfterCommas(const std::string& line, std::initializer_list<Insertion>
   return commas >= 9;
 }
 
-// The companion's DCS fields 7 and 9 are always empty; anything else has no conversion.
+// The companion keeps the DCS switch and code fields empty; anything else has no conversion.
 bool DcsFieldsEmpty(const std::string& line) {
-  return FieldOf(line, 7).empty() && FieldOf(line, 9).empty();
+  return FieldOf(line, ChannelField::Dcs).empty() && FieldOf(line, ChannelField::DcsCode).empty();
 }
 
 // Band index of the companion's band number; -1 for a number it does not map.
@@ -229,26 +233,27 @@ void ImportCompanionFile(std::string_view bytes, RadioImage& image, std::string&
   ReadSections(bytes, kHeaders, comment, [&](int section, int& counter, const std::string& line) {
     switch (section) {
       case kMemory: {
-        const int index = MemoryIndexFromName(FieldOf(line, 0));
+        const int index = MemoryIndexFromName(FieldOf(line, ChannelField::Identity));
         if (index && DcsFieldsEmpty(line) &&
-            InsertAfterCommas(line, {{7, "0"}, {9, "0010"}}, record))
+            InsertAfterCommas(line, {kDcsOff, kDcsFirstCode}, record))
           image.SetMemoryRecord(index, record);
         break;
       }
       case kCall:
         if (!line.empty() && DcsFieldsEmpty(line) &&
-            InsertAfterCommas(line + ",", {{7, "0"}, {9, "0010"}, {17, ","}}, record))
+            InsertAfterCommas(line + ",", {kDcsOff, kDcsFirstCode, {ChannelField::Name, ","}},
+                              record))
           image.SetCallRecord(line[0] == '0' ? 0 : 1, record);
         break;
       case kVfo: {
         const int band = CompanionBand(line);
         if (band >= 0 && BandExists(image, band) && DcsFieldsEmpty(line) &&
-            InsertAfterCommas(line, {{7, "0"}, {9, "0010"}, {17, "0,"}}, record))
+            InsertAfterCommas(line, {kDcsOff, kDcsFirstCode, {ChannelField::Name, "0,"}}, record))
           image.SetVfoRecord(band, WithBandNumber(record, band));
         break;
       }
       case kDtmf:
-        if (const int index = DtmfIndexFromNumber(FieldOf(line, 0)); index >= 0)
+        if (const int index = DtmfIndexFromNumber(FieldOf(line, DtmfField::Number)); index >= 0)
           image.SetDtmfRecord(index, line);
         break;
       case kRadioMenu:

@@ -117,11 +117,11 @@ std::string WriteConfigFile(const RadioImage& image, std::string_view comment) {
   AppendRecords(out, image, RecordKind::ProgrammableVfo, 0, kBandCount - 1, 4);
   if (market == kMarketEurope)
     for (int band = 0; band < kBandCount; ++band) AppendLine(out, image.GetNarrowFlag(band));
-  AppendLine(out, market == kMarketJapan ? "POSIRAY MENU" : "APRS MENU");
+  AppendLine(out, HasPosiray(market) ? "POSIRAY MENU" : "APRS MENU");
   AppendMenu(out, image, MenuTable::Packet);
   AppendLine(out, "SSTV MENU");
   AppendMenu(out, image, MenuTable::Sstv);
-  if (market == kMarketUsa) {
+  if (HasAerolink(market)) {
     AppendLine(out, "AEROLINK MENU");
     AppendMenu(out, image, MenuTable::Aerolink);
   }
@@ -136,7 +136,7 @@ void ReadConfigFile(std::string_view bytes, RadioImage& image, std::string& comm
       [&](int section, int& counter, const std::string& line) {
         switch (section) {
           case kMemory:
-            if (const int index = MemoryIndexFromName(FieldOf(line, 0)))
+            if (const int index = MemoryIndexFromName(FieldOf(line, ChannelField::Identity)))
               image.SetMemoryRecord(index, line);
             break;
           case kCall:
@@ -147,18 +147,19 @@ void ReadConfigFile(std::string_view bytes, RadioImage& image, std::string& comm
               image.SetVfoRecord(band, line);
             break;
           case kDtmf:
-            if (const int index = DtmfIndexFromNumber(FieldOf(line, 0)); index >= 0)
+            if (const int index = DtmfIndexFromNumber(FieldOf(line, DtmfField::Number)); index >= 0)
               image.SetDtmfRecord(index, line);
             break;
           case kRadioMenu:
-            if (counter < RadioImage::MenuItemCount(MenuTable::Radio)) {
+            if (counter < kRadioMenuItemCount) {
               image.SetRadioMenuItem(counter++, line);
             } else if (line.size() > 4) {
-              // After the 46 items: programmable VFO ranges, then Europe's nine narrow flags.
+              // After the radio menu items: programmable VFO ranges, then Europe's nine narrow
+              // flags.
               if (const int band = BandFromFirstCharacter(line); band >= 0)
                 image.SetProgrammableVfoRecord(band, line);
-            } else if (europe && counter < 46 + kBandCount) {
-              image.SetNarrowFlag(counter - 46, line);
+            } else if (europe && counter < kRadioMenuItemCount + kBandCount) {
+              image.SetNarrowFlag(counter - kRadioMenuItemCount, line);
               ++counter;
             }
             break;

@@ -17,7 +17,6 @@ namespace orb {
 namespace {
 
 constexpr std::size_t kNameLength = 8;
-constexpr int kNameField = 17;
 constexpr const char* kMinus76Offset = "007600000";
 
 bool AllDigits(std::string_view s) {
@@ -173,32 +172,35 @@ std::vector<std::string> MemoryCsvRow(const RadioImage& image, int slot) {
   auto field = [&](int n) { return image.GetRecordField(RecordKind::Memory, slot, n); };
   std::vector<std::string> row(kCsvColumns.size());
   row[0] = std::to_string(slot);
-  row[1] = BytesToUtf8(field(kNameField), market);
-  row[2] = FieldMegahertz(field(1));
-  const std::string shift = field(3);
+  row[1] = BytesToUtf8(field(ChannelField::Name), market);
+  row[2] = FieldMegahertz(field(ChannelField::RxFrequency));
+  const std::string shift = field(ChannelField::Shift);
   if (shift == "1" || shift == "2") {
     row[3] = shift == "1" ? "+" : "-";
-    row[4] = FieldMegahertz(field(11));
+    row[4] = FieldMegahertz(field(ChannelField::Offset));
   } else if (shift == "3") {
     row[3] = "-";
     row[4] = FieldMegahertz(kMinus76Offset);
-  } else if (!field(14).empty()) {
+  } else if (!field(ChannelField::TxFrequency).empty()) {
     row[3] = "split";
-    row[4] = FieldMegahertz(field(14));
+    row[4] = FieldMegahertz(field(ChannelField::TxFrequency));
   } else {
-    row[4] = FieldMegahertz(field(11));
+    row[4] = FieldMegahertz(field(ChannelField::Offset));
   }
   // At most one of the three is on, DCS before CTCSS before tone, as the editor shows them.
-  row[5] = field(7) == "1" ? "DTCS" : field(6) == "1" ? "TSQL" : field(5) == "1" ? "Tone" : "";
-  row[6] = ToneText(ToneCodeOf(field(8)));
-  row[7] = ToneText(ToneCodeOf(field(10)));
-  row[8] = DcsText(field(9));
+  row[5] = field(ChannelField::Dcs) == "1"     ? "DTCS"
+           : field(ChannelField::Ctcss) == "1" ? "TSQL"
+           : field(ChannelField::Tone) == "1"  ? "Tone"
+                                               : "";
+  row[6] = ToneText(ToneCodeOf(field(ChannelField::ToneFrequency)));
+  row[7] = ToneText(ToneCodeOf(field(ChannelField::CtcssFrequency)));
+  row[8] = DcsText(field(ChannelField::DcsCode));
   row[9] = "NN";
   row[10] = row[8];
   row[11] = "Tone->Tone";
-  row[12] = field(13) == "1" ? "AM" : "FM";
-  row[13] = StepText(StepCodeOf(field(2), market));
-  row[14] = field(12) == "1" ? "S" : "";
+  row[12] = field(ChannelField::Am) == "1" ? "AM" : "FM";
+  row[13] = StepText(StepCodeOf(field(ChannelField::Step), market));
+  row[14] = field(ChannelField::Lockout) == "1" ? "S" : "";
   return row;
 }
 

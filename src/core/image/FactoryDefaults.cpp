@@ -85,10 +85,10 @@ void LoadFactoryChannels(RadioImage& image) {
   if (IsWideBand(image)) WriteWideBandVfos(image, market);
 
   for (int band = 0; band < kBandCount; ++band) {
-    image.SetProgrammableVfoRecord(band, std::to_string(band + 1) + "," +
-                                             image.GetRecordField(RecordKind::BandLimit, band, 0) +
-                                             "," +
-                                             image.GetRecordField(RecordKind::BandLimit, band, 1));
+    image.SetProgrammableVfoRecord(
+        band, std::to_string(band + 1) + "," +
+                  image.GetRecordField(RecordKind::BandLimit, band, BandLimitField::Lower) + "," +
+                  image.GetRecordField(RecordKind::BandLimit, band, BandLimitField::Upper));
     image.SetNarrowFlag(band, "0");
   }
 }
@@ -97,60 +97,62 @@ void LoadFactoryMenuItems(RadioImage& image) {
   const char market = MarketCode(image);
   const bool japan = market == kMarketJapan;
 
-  static const std::array<const char*, 46> radio = {
+  static const std::array<const char*, kRadioMenuItemCount> radio = {
       "1", "0",  "0",  "0",  "0",  "0", "5", "1", "0", "1", "HELLO !!", "1", "1", "08", "0", "0",
       "0", "0",  "0",  "0",  "0",  "1", "2", "0", "0", "0", "24",       "0", "0", "1",  "0", "926",
       "0", "01", "09", "08", "10", "0", "0", "0", "0", "2", "2",        "0", "0", "5"};
-  for (int n = 0; n < 46; ++n) image.SetRadioMenuItem(n, radio[static_cast<std::size_t>(n)]);
+  for (int n = 0; n < kRadioMenuItemCount; ++n)
+    image.SetRadioMenuItem(n, radio[static_cast<std::size_t>(n)]);
   if (japan) image.SetRadioMenuItem(26, "42");
   if (market == kMarketEurope) image.SetRadioMenuItem(36, "05");
 
-  static const std::array<const char*, 45> packet = {"NOCALL",
-                                                     "",
-                                                     "4",
-                                                     "0",
-                                                     "0",
-                                                     "0",
-                                                     "0",
-                                                     "0,0",
-                                                     "0",
-                                                     "000",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "",
-                                                     "3",
-                                                     "0",
-                                                     "0",
-                                                     "0",
-                                                     "0",
-                                                     "APZ101",
-                                                     "0",
-                                                     "0000",
-                                                     "0",
-                                                     "0",
-                                                     "0",
-                                                     "RELAY",
-                                                     "0",
-                                                     "",
-                                                     "",
-                                                     "ALL,QST,CQ,TLV",
-                                                     "0",
-                                                     "RELAY,WIDE",
-                                                     "1",
-                                                     "1"};
-  for (int n = 0; n < 45; ++n) image.SetPacketMenuItem(n, packet[static_cast<std::size_t>(n)]);
+  static const std::array<const char*, kPacketMenuItemCount> packet = {"NOCALL",
+                                                                       "",
+                                                                       "4",
+                                                                       "0",
+                                                                       "0",
+                                                                       "0",
+                                                                       "0",
+                                                                       "0,0",
+                                                                       "0",
+                                                                       "000",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       "3",
+                                                                       "0",
+                                                                       "0",
+                                                                       "0",
+                                                                       "0",
+                                                                       "APZ101",
+                                                                       "0",
+                                                                       "0000",
+                                                                       "0",
+                                                                       "0",
+                                                                       "0",
+                                                                       "RELAY",
+                                                                       "0",
+                                                                       "",
+                                                                       "",
+                                                                       "ALL,QST,CQ,TLV",
+                                                                       "0",
+                                                                       "RELAY,WIDE",
+                                                                       "1",
+                                                                       "1"};
+  for (int n = 0; n < kPacketMenuItemCount; ++n)
+    image.SetPacketMenuItem(n, packet[static_cast<std::size_t>(n)]);
   const char* position = japan ? "35392430139420930" : "00000000000000001";
   for (int n = 15; n <= 19; ++n) image.SetPacketMenuItem(n, position);
   if (japan) {
@@ -159,8 +161,9 @@ void LoadFactoryMenuItems(RadioImage& image) {
     image.SetPacketMenuItem(42, "");
   }
 
-  static const std::array<const char*, 6> sstv = {"", "7", "", "7", "", "7"};
-  for (int n = 0; n < 6; ++n) image.SetSstvMenuItem(n, sstv[static_cast<std::size_t>(n)]);
+  static const std::array<const char*, kSstvMenuItemCount> sstv = {"", "7", "", "7", "", "7"};
+  for (int n = 0; n < kSstvMenuItemCount; ++n)
+    image.SetSstvMenuItem(n, sstv[static_cast<std::size_t>(n)]);
   image.SetAerolinkMenuItem(0, "NOCALL");
   image.SetAerolinkMenuItem(1, "NOCALL");
   image.SetAerolinkMenuItem(2, "09");
@@ -182,7 +185,7 @@ RadioImage FactoryDocument(std::string_view typeString) {
 
 void SupplyWideBandVfos(RadioImage& image) {
   if (IsWideBand(image)) {
-    if (image.GetRecordField(RecordKind::Vfo, 0, 1).empty())
+    if (image.GetRecordField(RecordKind::Vfo, 0, ChannelField::RxFrequency).empty())
       WriteWideBandVfos(image, MarketCode(image));
     return;
   }

@@ -170,11 +170,11 @@ bool FitFrequencyToBand(std::string& f, int band, RangeSource source, char& step
 
   std::string lower, upper;
   if (source == RangeSource::BandLimits) {
-    lower = image.GetRecordField(RecordKind::BandLimit, band, 0);
-    upper = image.GetRecordField(RecordKind::BandLimit, band, 1);
+    lower = image.GetRecordField(RecordKind::BandLimit, band, BandLimitField::Lower);
+    upper = image.GetRecordField(RecordKind::BandLimit, band, BandLimitField::Upper);
   } else {
-    lower = image.GetRecordField(RecordKind::ProgrammableVfo, band, 1);
-    upper = image.GetRecordField(RecordKind::ProgrammableVfo, band, 2);
+    lower = image.GetRecordField(RecordKind::ProgrammableVfo, band, ProgrammableVfoField::Lower);
+    upper = image.GetRecordField(RecordKind::ProgrammableVfo, band, ProgrammableVfoField::Upper);
   }
 
   // A band that does not exist has no range; only the raster applies.

@@ -10,16 +10,44 @@ const std::array<MarketChoice, 4> kMarketChoices = {{
 }};
 
 char MarketCode(const RadioImage& image) {
-  const std::string code = image.GetRecordField(RecordKind::MarketType, 0, 1);
+  const std::string code = image.GetRecordField(RecordKind::MarketType, 0, MarketTypeField::Market);
   return code.empty() ? '\0' : code[0];
 }
 
 std::string VariantCode(const RadioImage& image) {
-  return image.GetRecordField(RecordKind::MarketType, 0, 2);
+  return image.GetRecordField(RecordKind::MarketType, 0, MarketTypeField::Variant);
 }
 
 bool IsWideBand(const RadioImage& image) {
-  return image.GetRecordField(RecordKind::MarketType, 0, 5) == "1";
+  return image.GetRecordField(RecordKind::MarketType, 0, MarketTypeField::WideBand) == "1";
+}
+
+bool HasPosiray(char marketCode) {
+  return marketCode == kMarketJapan;
+}
+
+bool HasAprs(char marketCode) {
+  return !HasPosiray(marketCode);
+}
+
+bool HasAerolink(char marketCode) {
+  return marketCode == kMarketUsa;
+}
+
+bool HasLanguageChoice(char marketCode) {
+  return marketCode == kMarketJapan;
+}
+
+bool HasAutoRepeaterOffset(char marketCode) {
+  return marketCode != kMarketGeneral;
+}
+
+bool HasRepeaterHold(const RadioImage& image) {
+  return image.GetRecordField(RecordKind::MarketType, 0, MarketTypeField::RepeaterHold) == "1";
+}
+
+bool HasVoiceOption(const RadioImage& image) {
+  return image.GetVoiceFlag() == "1";
 }
 
 bool IsWideBandOnlyBand(int band) {

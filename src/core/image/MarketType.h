@@ -34,6 +34,21 @@ bool IsWideBandOnlyBand(int band);
 // Whether band `band` is shown for the image's market type.
 bool BandExists(const RadioImage& image, int band);
 
+// Functions only some versions of the radio have. The settings pages, the radio's command list
+// and the printed listing all decide by these, so a page never shows what is not sent or printed.
+// Japan's packet terminal runs POSIRAY, every other market's runs APRS.
+bool HasPosiray(char marketCode);
+bool HasAprs(char marketCode);
+// The Aerolink remote control (with its remote control code and answer back): U.S.A./Canada.
+bool HasAerolink(char marketCode);
+// The English/Japanese display language choice: Japan.
+bool HasLanguageChoice(char marketCode);
+// The automatic repeater offset: every market but the general one.
+bool HasAutoRepeaterOffset(char marketCode);
+// The repeater hold function and the voice option, as the document's radio reports them.
+bool HasRepeaterHold(const RadioImage& image);
+bool HasVoiceOption(const RadioImage& image);
+
 // "118MHz" .. "1200MHz"; "440MHz"/"S440MHz" for the U.S.A./Canada market.
 std::string BandCaption(int band, char marketCode);
 

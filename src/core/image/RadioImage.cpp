@@ -8,8 +8,12 @@
 namespace orb {
 namespace {
 
-constexpr std::array<std::size_t, 46> kRadioMenuWidths = [] {
-  std::array<std::size_t, 46> w{};
+// A clear empties the VFOs of band indexes 0..5; the factory defaults that always follow
+// rewrite the others.
+constexpr int kClearedVfoCount = 6;
+
+constexpr std::array<std::size_t, kRadioMenuItemCount> kRadioMenuWidths = [] {
+  std::array<std::size_t, kRadioMenuItemCount> w{};
   w.fill(2);
   w[10] = 9;
   w[13] = 3;
@@ -19,8 +23,8 @@ constexpr std::array<std::size_t, 46> kRadioMenuWidths = [] {
   return w;
 }();
 
-constexpr std::array<std::size_t, 45> kPacketMenuWidths = [] {
-  std::array<std::size_t, 45> w{};
+constexpr std::array<std::size_t, kPacketMenuItemCount> kPacketMenuWidths = [] {
+  std::array<std::size_t, kPacketMenuItemCount> w{};
   w.fill(2);
   w[0] = w[1] = 10;
   w[7] = 5;
@@ -39,8 +43,8 @@ constexpr std::array<std::size_t, 45> kPacketMenuWidths = [] {
   return w;
 }();
 
-constexpr std::array<std::size_t, 6> kSstvMenuWidths = {10, 2, 10, 2, 11, 2};
-constexpr std::array<std::size_t, 3> kAerolinkMenuWidths = {10, 10, 3};
+constexpr std::array<std::size_t, kSstvMenuItemCount> kSstvMenuWidths = {10, 2, 10, 2, 11, 2};
+constexpr std::array<std::size_t, kAerolinkMenuItemCount> kAerolinkMenuWidths = {10, 10, 3};
 
 template <std::size_t N>
 constexpr std::size_t Total(const std::array<std::size_t, N>& w) {
@@ -233,8 +237,8 @@ void RadioImage::SetRecord(RecordKind kind, int index, std::string_view text) {
 std::string RadioImage::GetRecordField(RecordKind kind, int index, int field) const {
   if (field < 0 || field > kMaxFieldNumber) return {};
   int tail = -1;
-  if (kind == RecordKind::Memory || kind == RecordKind::Clipboard) tail = 17;
-  if (kind == RecordKind::Dtmf || kind == RecordKind::ClipboardAsDtmf) tail = 2;
+  if (kind == RecordKind::Memory || kind == RecordKind::Clipboard) tail = ChannelField::Name;
+  if (kind == RecordKind::Dtmf || kind == RecordKind::ClipboardAsDtmf) tail = DtmfField::Name;
   return FieldOf(GetRecord(kind, index), field, tail);
 }
 
@@ -299,7 +303,7 @@ void RadioImage::SetMenuItem(MenuTable table, int n, std::string_view text) {
 void RadioImage::ClearImage() {
   for (int i = 1; i <= kLastMemoryIndex; ++i) memory_[static_cast<std::size_t>(i)].fill(0);
   for (auto& slot : call_) slot.fill(0);
-  for (int i = 0; i <= 5; ++i) vfo_[static_cast<std::size_t>(i)].fill(0);
+  for (int i = 0; i < kClearedVfoCount; ++i) vfo_[static_cast<std::size_t>(i)].fill(0);
   for (auto& slot : dtmf_) slot.fill(0);
 }
 

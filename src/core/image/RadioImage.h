@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "image/RecordFields.h"
+
 namespace orb {
 
 enum class RecordKind {
@@ -34,7 +36,7 @@ inline constexpr int kLastMemoryIndex = kMemoryChannelCount + kEdgeChannelCount;
 inline constexpr int kCallSlotCount = 2;
 inline constexpr int kBandCount = 9;
 inline constexpr int kDtmfSlotCount = 10;
-inline constexpr int kMaxFieldNumber = 18;
+inline constexpr int kMaxFieldNumber = ChannelField::Count;
 
 // Returns field `field` (0-based) of a comma-separated record. When `field` equals `tailField`
 // the text runs on to the end of the record, commas included (names may hold commas).

@@ -64,9 +64,9 @@ std::vector<ListingSection> ListingSections(const RadioImage& image) {
 
   sections.push_back({"Radio Menu", RadioMenuListingLines(image)});
   sections.push_back(
-      {market == kMarketJapan ? "POSIRAY Menu" : "APRS Menu", PacketMenuListingLines(image)});
+      {HasPosiray(market) ? "POSIRAY Menu" : "APRS Menu", PacketMenuListingLines(image)});
   sections.push_back({"SSTV Menu", SstvMenuListingLines(image)});
-  if (market == kMarketUsa) sections.push_back({"Aerolink Menu", AerolinkMenuListingLines(image)});
+  if (HasAerolink(market)) sections.push_back({"Aerolink Menu", AerolinkMenuListingLines(image)});
   return sections;
 }
 

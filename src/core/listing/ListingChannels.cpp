@@ -12,8 +12,6 @@
 namespace orb {
 namespace {
 
-constexpr int kNameField = 17;
-
 // A two-digit code field as a number; 0 (which names nothing) for anything else.
 int CodeNumber(const std::string& field) {
   if (field.empty() || field.size() > 2) return 0;
@@ -47,7 +45,8 @@ class ChannelFields {
     std::size_t start = 0;
     for (std::size_t n = 0; n < fields_.size(); ++n) {
       if (start > record_.size()) break;
-      const std::size_t comma = n == kNameField ? std::string::npos : record_.find(',', start);
+      const std::size_t comma =
+          n == ChannelField::Name ? std::string::npos : record_.find(',', start);
       const std::size_t end = comma == std::string::npos ? record_.size() : comma;
       fields_[n] = std::string_view(record_).substr(start, end - start);
       start = comma == std::string::npos ? record_.size() + 1 : comma + 1;
@@ -61,41 +60,45 @@ class ChannelFields {
 
  private:
   std::string record_;
-  std::array<std::string_view, kNameField + 1> fields_{};
+  std::array<std::string_view, ChannelField::Count> fields_{};
 };
 
 // Everything after the identity, from the record's fields; `narrow` adds the narrow mark of a
 // European VFO.
 std::string ChannelDetails(const ChannelFields& field, bool narrow) {
-  std::string line = " " + FrequencyDisplayText(field(1)) + "MHz " + StepCaption(field(2));
+  std::string line = " " + FrequencyDisplayText(field(ChannelField::RxFrequency)) + "MHz " +
+                     StepCaption(field(ChannelField::Step));
 
-  const std::string shift = field(3);
+  const std::string shift = field(ChannelField::Shift);
   if (shift == "1") line += " +";
   if (shift == "2") line += " -";
   if (shift == "3") line += " -7.6";
-  if (field(4) == "1") line += " R";
+  if (field(ChannelField::Reverse) == "1") line += " R";
 
-  if (field(5) == "1") line += std::string(" T:") + ToneCaption(CodeNumber(field(8)));
-  if (field(6) == "1") line += std::string(" CT:") + ToneCaption(CodeNumber(field(10)));
-  if (field(7) == "1") line += " DCS:" + DcsCaption(field(9));
+  if (field(ChannelField::Tone) == "1")
+    line += std::string(" T:") + ToneCaption(CodeNumber(field(ChannelField::ToneFrequency)));
+  if (field(ChannelField::Ctcss) == "1")
+    line += std::string(" CT:") + ToneCaption(CodeNumber(field(ChannelField::CtcssFrequency)));
+  if (field(ChannelField::Dcs) == "1") line += " DCS:" + DcsCaption(field(ChannelField::DcsCode));
 
-  const std::string split = field(14);
-  const std::string offset = field(11);
+  const std::string split = field(ChannelField::TxFrequency);
+  const std::string offset = field(ChannelField::Offset);
   if ((shift == "1" || shift == "2") && split.empty() && offset.size() >= 2)
     line += " Offset:" + OffsetDisplayText(offset) + "MHz";
   if (split.size() >= 2)
-    line += " TX:" + FrequencyDisplayText(split) + "MHz " + StepCaption(field(15));
+    line +=
+        " TX:" + FrequencyDisplayText(split) + "MHz " + StepCaption(field(ChannelField::TxStep));
 
-  const std::string name = field(kNameField);
+  const std::string name = field(ChannelField::Name);
   if (!name.empty()) line += " Name:" + name;
 
-  const std::string power = field(16);
+  const std::string power = field(ChannelField::Power);
   const std::string powerCaption = PowerCaption(power);
   if (!powerCaption.empty()) line += " RF:" + powerCaption;
 
-  if (field(13) == "1") line += " AM";
+  if (field(ChannelField::Am) == "1") line += " AM";
   if (narrow) line += " Narrow";
-  if (field(12) == "1") line += " *";
+  if (field(ChannelField::Lockout) == "1") line += " *";
   return line;
 }
 
@@ -103,16 +106,16 @@ std::string ChannelDetails(const ChannelFields& field, bool narrow) {
 
 std::string MemoryListingLine(const RadioImage& image, int slot) {
   const ChannelFields fields(image.GetMemoryRecord(slot));
-  if (fields(1).size() < 2) return {};
-  return fields(0) + ChannelDetails(fields, false);
+  if (fields(ChannelField::RxFrequency).size() < 2) return {};
+  return fields(ChannelField::Identity) + ChannelDetails(fields, false);
 }
 
 std::string VfoListingLine(const RadioImage& image, int band) {
   const ChannelFields fields(image.GetVfoRecord(band));
-  if (fields(1).size() < 2) return {};
+  if (fields(ChannelField::RxFrequency).size() < 2) return {};
   const char market = MarketCode(image);
   // The band number of the record names the band; a record without one stands in its slot.
-  const std::string number = fields(0);
+  const std::string number = fields(ChannelField::Identity);
   int bandNumber =
       number.size() == 1 && number[0] >= '1' && number[0] <= '9' ? number[0] - '0' : band + 1;
   const bool narrow = market == kMarketEurope && image.GetNarrowFlag(band) == "1";
@@ -121,18 +124,18 @@ std::string VfoListingLine(const RadioImage& image, int band) {
 
 std::string CallListingLine(const RadioImage& image, int slot) {
   const ChannelFields fields(image.GetCallRecord(slot));
-  if (fields(1).size() < 2) return {};
-  const bool vhf = fields(0) == "0";
+  if (fields(ChannelField::RxFrequency).size() < 2) return {};
+  const bool vhf = fields(ChannelField::Identity) == "0";
   const std::string identity =
       vhf ? "144MHz" : (MarketCode(image) == kMarketUsa ? "440MHz" : "430MHz");
   return identity + ChannelDetails(fields, false);
 }
 
 std::string DtmfListingLine(const RadioImage& image, int slot) {
-  const std::string code = image.GetRecordField(RecordKind::Dtmf, slot, 1);
+  const std::string code = image.GetRecordField(RecordKind::Dtmf, slot, DtmfField::Code);
   if (code.empty()) return {};
-  std::string line = image.GetRecordField(RecordKind::Dtmf, slot, 0) + " " + code;
-  const std::string name = image.GetRecordField(RecordKind::Dtmf, slot, 2);
+  std::string line = image.GetRecordField(RecordKind::Dtmf, slot, DtmfField::Number) + " " + code;
+  const std::string name = image.GetRecordField(RecordKind::Dtmf, slot, DtmfField::Name);
   if (!name.empty()) line += " Name:" + name;
   return line;
 }

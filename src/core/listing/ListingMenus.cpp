@@ -63,9 +63,11 @@ void ProgrammableVfoLines(const RadioImage& image, std::vector<std::string>& out
       "1200MHz Program VFO : ",
   };
   for (int b = 0; b < kBandCount; ++b) {
-    const std::string lower = image.GetRecordField(RecordKind::ProgrammableVfo, b, 1);
+    const std::string lower =
+        image.GetRecordField(RecordKind::ProgrammableVfo, b, ProgrammableVfoField::Lower);
     if (lower.size() < 2) continue;
-    const std::string upper = image.GetRecordField(RecordKind::ProgrammableVfo, b, 2);
+    const std::string upper =
+        image.GetRecordField(RecordKind::ProgrammableVfo, b, ProgrammableVfoField::Upper);
     out.push_back(labels[static_cast<std::size_t>(b)] + WithoutLeadingZeros(lower) + "MHz - " +
                   WithoutLeadingZeros(upper) + "MHz");
   }
@@ -119,7 +121,7 @@ std::string ListingPositionText(std::string_view pos, char marketCode, bool minu
 std::vector<std::string> RadioMenuListingLines(const RadioImage& image) {
   const char market = MarketCode(image);
   auto item = [&](int n) { return image.GetRadioMenuItem(n); };
-  const bool voice = image.GetVoiceFlag() == "1";
+  const bool voice = HasVoiceOption(image);
   std::vector<std::string> out;
   auto add = [&](const char* label, const std::string& value) { out.push_back(label + value); };
 
@@ -145,7 +147,7 @@ std::vector<std::string> RadioMenuListingLines(const RadioImage& image) {
   add("Contrast : Level ", item(13));
   add("Auto dimmer : ", OnOff(item(14)));
   add("Display reverse mode : ", item(15) == "0" ? "Positive" : "Negative");
-  if (market == kMarketJapan) add("Language : ", item(16) == "0" ? "English" : "Japanese");
+  if (HasLanguageChoice(market)) add("Language : ", item(16) == "0" ? "English" : "Japanese");
   add("VHF AIP : ", OnOff(item(17)));
   add("A band S-meter squelch : ", OnOff(item(18)));
   add("B band S-meter squelch : ", OnOff(item(19)));
@@ -158,10 +160,9 @@ std::vector<std::string> RadioMenuListingLines(const RadioImage& image) {
   add("Time zone : ", CaptionOfNumber(TimeZoneCaptions(), item(26)));
   add("1750 Key : ", item(27) == "0" ? "CALL" : "1750");
   add("1750 Tx Hold : ", OnOff(item(28)));
-  if (market != kMarketGeneral) add("Automatic Repeater Offset : ", OnOff(item(29)));
-  if (image.GetRecordField(RecordKind::MarketType, 0, 3) == "1")
-    add("Repeater Tx hold : ", OnOff(item(30)));
-  if (market == kMarketUsa) {
+  if (HasAutoRepeaterOffset(market)) add("Automatic Repeater Offset : ", OnOff(item(29)));
+  if (HasRepeaterHold(image)) add("Repeater Tx hold : ", OnOff(item(30)));
+  if (HasAerolink(market)) {
     add("Remote control code : ", item(31));
     add("Remote control answer back : ", OnOff(item(32)));
   }
@@ -188,8 +189,8 @@ std::vector<std::string> RadioMenuListingLines(const RadioImage& image) {
 }
 
 std::vector<std::string> PacketMenuListingLines(const RadioImage& image) {
-  const bool posiray = MarketCode(image) == kMarketJapan;
-  const bool aprs = !posiray;
+  const bool posiray = HasPosiray(MarketCode(image));
+  const bool aprs = HasAprs(MarketCode(image));
   auto item = [&](int n) { return image.GetPacketMenuItem(n); };
   std::vector<std::string> out;
   auto add = [&](const std::string& label, const std::string& value) {

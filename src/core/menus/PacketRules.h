@@ -20,7 +20,7 @@ std::string DistanceShownText(std::string_view item32);
 
 struct DistanceEntry {
   std::string stored;     // four digits; also what the edit shows afterwards
-  bool tooLarge = false;  // "Invalid data.\nPlease check and try again." is due
+  bool tooLarge = false;  // kInvalidDataText is due
   friend bool operator==(const DistanceEntry&, const DistanceEntry&) = default;
 };
 // The distance edit after a change: the last position is always "0", blanks count as "0",

@@ -112,7 +112,7 @@ std::vector<PageRow> BuildRows() {
       {RadioMenu1, kRadio, 14, "CheckBox26", CheckBox, "Display", "Auto dimmer", kNone, E::Flag},
       {RadioMenu1, kRadio, 15, "CheckBox27", CheckBox, "Display", "Negative", kNone, E::Flag},
       {RadioMenu1, kRadio, 16, "RadioGroup1", RadioGroup, "Display", "Language", kLanguage,
-       E::Index, S::JapanOnly},
+       E::Index, S::LanguageChoice},
       {RadioMenu1, kRadio, 17, "CheckBox20", CheckBox, "TX/RX", "VHF AIP", kNone, E::Flag},
       {RadioMenu1, kRadio, 18, "CheckBox15", CheckBox, "TX/RX", "\"A\"band S-meter squelch", kNone,
        E::Flag},
@@ -131,13 +131,13 @@ std::vector<PageRow> BuildRows() {
       {RadioMenu2, kRadio, 27, "CheckBox16", CheckBox, "Repeater", "1750Hz key", kNone, E::Flag},
       {RadioMenu2, kRadio, 28, "CheckBox6", CheckBox, "Repeater", "1750Hz hold", kNone, E::Flag},
       {RadioMenu2, kRadio, 29, "CheckBox2", CheckBox, "Repeater", "Auto offset", kNone, E::Flag,
-       S::NotGeneral},
+       S::AutoRepeaterOffset},
       {RadioMenu2, kRadio, 30, "CheckBox22", CheckBox, "Repeater", "Repeater hold", kNone, E::Flag,
        S::RepeaterHold},
       {RadioMenu2, kRadio, 31, "MaskEdit15", MaskEdit, "Remote control", "Code", kNone, E::Text,
-       S::UsaOnly, R::RemoteCode, 3},
+       S::Aerolink, R::RemoteCode, 3},
       {RadioMenu2, kRadio, 32, "CheckBox5", CheckBox, "Remote control", "Answer back", kNone,
-       E::Flag, S::UsaOnly},
+       E::Flag, S::Aerolink},
       {RadioMenu2, kRadio, 33, "ComboBox2", ComboBox, "MIC", "PF1 (PF)", keys, E::TwoDigit},
       {RadioMenu2, kRadio, 34, "ComboBox3", ComboBox, "MIC", "PF2 (MR)", keysFromAB,
        E::TwoDigitPlus1},
@@ -249,11 +249,11 @@ std::vector<PageRow> BuildRows() {
       {SstvAerolink, kSstv, 5, "ComboBox11", ComboBox, "SSTV", "RSV color", SstvColourCaptions(),
        E::Index},
       {SstvAerolink, kAero, 0, "Edit17", Edit, "Aerolink", "Commander call sign", kNone, E::Text,
-       S::UsaOnly, R::AerolinkCall, 9},
+       S::Aerolink, R::AerolinkCall, 9},
       {SstvAerolink, kAero, 1, "Edit18", Edit, "Aerolink", "Transporter call sign", kNone, E::Text,
-       S::UsaOnly, R::AerolinkCall, 9},
+       S::Aerolink, R::AerolinkCall, 9},
       {SstvAerolink, kAero, 2, "ComboBox12", ComboBox, "Aerolink", "Tone frequency", ToneList(),
-       E::ToneCode, S::UsaOnly},
+       E::ToneCode, S::Aerolink},
   };
 }
 
@@ -304,7 +304,7 @@ std::string PageCaption(PageId page, char marketCode) {
     case PosirayMenu:
       return "POSIRAY menu";
     case SstvAerolink:
-      return marketCode == kMarketUsa ? "SSTV/Aerolink menu" : "SSTV menu";
+      return HasAerolink(marketCode) ? "SSTV/Aerolink menu" : "SSTV menu";
   }
   return {};
 }
@@ -313,9 +313,9 @@ bool PageShown(PageId page, char marketCode) {
   switch (page) {
     case AprsMenu1:
     case AprsMenu2:
-      return marketCode != kMarketJapan;
+      return HasAprs(marketCode);
     case PosirayMenu:
-      return marketCode == kMarketJapan;
+      return HasPosiray(marketCode);
     default:
       return true;
   }
@@ -326,18 +326,18 @@ bool IsShown(Shown shown, const RadioImage& image) {
   switch (shown) {
     case S::Always:
       return true;
-    case S::JapanOnly:
-      return market == kMarketJapan;
-    case S::NotJapan:
-      return market != kMarketJapan;
-    case S::UsaOnly:
-      return market == kMarketUsa;
-    case S::NotGeneral:
-      return market != kMarketGeneral;
+    case S::LanguageChoice:
+      return HasLanguageChoice(market);
+    case S::Aprs:
+      return HasAprs(market);
+    case S::Aerolink:
+      return HasAerolink(market);
+    case S::AutoRepeaterOffset:
+      return HasAutoRepeaterOffset(market);
     case S::RepeaterHold:
-      return image.GetRecordField(RecordKind::MarketType, 0, 3) == "1";
+      return HasRepeaterHold(image);
     case S::VoiceOption:
-      return image.GetVoiceFlag() == "1";
+      return HasVoiceOption(image);
   }
   return true;
 }

@@ -40,15 +40,15 @@ enum class Encoding {
   Special,
 };
 
-// Which radios show a control.
+// Which radios show a control: those with the function it sets (see MarketType.h).
 enum class Shown {
   Always,
-  JapanOnly,     // market code "0"
-  NotJapan,      // every other market code
-  UsaOnly,       // market code "2"
-  NotGeneral,    // every market code but "1"
-  RepeaterHold,  // field 3 of the market type record is "1"
-  VoiceOption,   // the voice flag is "1"
+  LanguageChoice,      // Japan
+  Aprs,                // every market but Japan
+  Aerolink,            // U.S.A./Canada
+  AutoRepeaterOffset,  // every market but the general one
+  RepeaterHold,        // the market type reports repeater hold
+  VoiceOption,         // the voice flag is "1"
 };
 
 // The check an edit's text goes through (see TextRules.h and CallSignRules.h).

@@ -48,7 +48,7 @@ PositionBoxes LoadPositionBoxes(std::string_view text, char marketCode, bool sec
 std::string SavePositionBoxes(const PositionBoxes& boxes, char marketCode, bool seconds);
 
 // Range check of one box after a change; blanks count as 0. Returns the replacement text when
-// the value is out of range ("Invalid data.\nPlease check and try again." is then due).
+// the value is out of range (kInvalidDataText is then due).
 enum class PositionBox {
   LatitudeDegrees,      // up to 90
   LongitudeDegrees,     // up to 180

@@ -18,7 +18,7 @@ inline constexpr int kEscapeChar = 27;
 
 enum class CharAction {
   Accept,  // the character goes in (possibly upper-cased, see CharVerdict::key)
-  Refuse,  // dropped with "Invalid character.\nPlease check and try again."
+  Refuse,  // dropped with kInvalidCharacterText
   Beep,    // dropped with the warning beep only
   Drop,    // dropped without a word
 };
@@ -35,7 +35,7 @@ struct CharVerdict {
 struct CheckedText {
   std::string text;
   std::string stored;    // what the menu item stores
-  bool refused = false;  // "Invalid character.\nPlease check and try again." is due
+  bool refused = false;  // kInvalidCharacterText is due
   friend bool operator==(const CheckedText&, const CheckedText&) = default;
 };
 

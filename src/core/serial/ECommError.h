@@ -1,6 +1,6 @@
 #pragma once
 // The one exception of the program: a failure of the serial port, carrying the message text
-// shown to the user ("Read data Timeout", "Too much write data", ...).
+// shown to the user (one of the serial texts of messages/UserTexts.h).
 
 #include <stdexcept>
 #include <string>

@@ -5,7 +5,7 @@
 namespace orb {
 namespace {
 
-enum class Only { Any, Japan, NotJapan, Usa };
+enum class Only { Any, Posiray, Aprs, Aerolink };
 
 struct Row {
   MenuCommand command;
@@ -65,25 +65,25 @@ const Row kRows[] = {
     {{R, 45, "VVOL", "VVOL "}},
 
     {{P, 0, "MYC", "MYC "}},
-    {{P, 1, "MYA", "MYA "}, Only::Japan},
+    {{P, 1, "MYA", "MYA "}, Only::Posiray},
     {{P, 2, "TXI", "TXI "}},
     {{P, 3, "WAY", "WAY "}},
     {{P, 4, "DIG", "DIG "}},
     {{P, 5, "GU", "GU "}},
     {{P, 6, "DTBA", "DTBA "}},
     {{P, 7, "ICO", "ICO "}},
-    {{P, 8, "GM", "GM "}, Only::Japan},
-    {{P, 9, "GC", "GC "}, Only::Japan},
-    {{P, 10, "NMSG 1", "NMSG 1,"}, Only::Japan},
-    {{P, 10, "STAT 1", "STAT 1,"}, Only::NotJapan},
-    {{P, 11, "NMSG 2", "NMSG 2,"}, Only::Japan},
-    {{P, 11, "STAT 2", "STAT 2,"}, Only::NotJapan},
-    {{P, 12, "NMSG 3", "NMSG 3,"}, Only::Japan},
-    {{P, 12, "STAT 3", "STAT 3,"}, Only::NotJapan},
-    {{P, 13, "NMSG 4", "NMSG 4,"}, Only::Japan},
-    {{P, 13, "STAT 4", "STAT 4,"}, Only::NotJapan},
-    {{P, 14, "NMSG 5", "NMSG 5,"}, Only::Japan},
-    {{P, 14, "STAT 5", "STAT 5,"}, Only::NotJapan},
+    {{P, 8, "GM", "GM "}, Only::Posiray},
+    {{P, 9, "GC", "GC "}, Only::Posiray},
+    {{P, 10, "NMSG 1", "NMSG 1,"}, Only::Posiray},
+    {{P, 10, "STAT 1", "STAT 1,"}, Only::Aprs},
+    {{P, 11, "NMSG 2", "NMSG 2,"}, Only::Posiray},
+    {{P, 11, "STAT 2", "STAT 2,"}, Only::Aprs},
+    {{P, 12, "NMSG 3", "NMSG 3,"}, Only::Posiray},
+    {{P, 12, "STAT 3", "STAT 3,"}, Only::Aprs},
+    {{P, 13, "NMSG 4", "NMSG 4,"}, Only::Posiray},
+    {{P, 13, "STAT 4", "STAT 4,"}, Only::Aprs},
+    {{P, 14, "NMSG 5", "NMSG 5,"}, Only::Posiray},
+    {{P, 14, "STAT 5", "STAT 5,"}, Only::Aprs},
     {{P, 15, "MP 1", "MP 1,"}},
     {{P, 16, "MP 2", "MP 2,"}},
     {{P, 17, "MP 3", "MP 3,"}},
@@ -95,22 +95,22 @@ const Row kRows[] = {
     {{P, 23, "MPNA 4", "MPNA 4,"}},
     {{P, 24, "MPNA 5", "MPNA 5,"}},
     {{P, 25, "BEPT", "BEPT "}},
-    {{P, 26, "POSF", "POSF "}, Only::Japan},
-    {{P, 27, "SPD", "SPD "}, Only::Japan},
-    {{P, 28, "POSC", "POSC "}, Only::NotJapan},
-    {{P, 29, "STXR", "STXR "}, Only::NotJapan},
-    {{P, 30, "UPR", "UPR "}, Only::NotJapan},
-    {{P, 31, "DTX", "DTX "}, Only::NotJapan},
-    {{P, 32, "ARL", "ARL "}, Only::NotJapan},
-    {{P, 33, "KILO", "KILO "}, Only::NotJapan},
-    {{P, 34, "TEMP", "TEMP "}, Only::NotJapan},
-    {{P, 35, "PAMB", "PAMB "}, Only::NotJapan},
-    {{P, 36, "UDIG", "UDIG "}, Only::NotJapan},
-    {{P, 37, "AMR", "AMR "}, Only::NotJapan},
-    {{P, 38, "ARLM", "ARLM "}, Only::NotJapan},
-    {{P, 39, "ABLG", "ABLG "}, Only::NotJapan},
-    {{P, 40, "AMGG", "AMGG "}, Only::NotJapan},
-    {{P, 41, "PKSA", "PKSA "}, Only::NotJapan},
+    {{P, 26, "POSF", "POSF "}, Only::Posiray},
+    {{P, 27, "SPD", "SPD "}, Only::Posiray},
+    {{P, 28, "POSC", "POSC "}, Only::Aprs},
+    {{P, 29, "STXR", "STXR "}, Only::Aprs},
+    {{P, 30, "UPR", "UPR "}, Only::Aprs},
+    {{P, 31, "DTX", "DTX "}, Only::Aprs},
+    {{P, 32, "ARL", "ARL "}, Only::Aprs},
+    {{P, 33, "KILO", "KILO "}, Only::Aprs},
+    {{P, 34, "TEMP", "TEMP "}, Only::Aprs},
+    {{P, 35, "PAMB", "PAMB "}, Only::Aprs},
+    {{P, 36, "UDIG", "UDIG "}, Only::Aprs},
+    {{P, 37, "AMR", "AMR "}, Only::Aprs},
+    {{P, 38, "ARLM", "ARLM "}, Only::Aprs},
+    {{P, 39, "ABLG", "ABLG "}, Only::Aprs},
+    {{P, 40, "AMGG", "AMGG "}, Only::Aprs},
+    {{P, 41, "PKSA", "PKSA "}, Only::Aprs},
     {{P, 42, "PP", "PP "}},
     {{P, 43, "UMSG", "UMSG "}},
     {{P, 44, "UPOS", "UPOS "}},
@@ -122,21 +122,26 @@ const Row kRows[] = {
     {{S, 4, "RSV", "RSV "}},
     {{S, 5, "RSC", "RSC "}},
 
-    {{A, 0, "SCC", "SCC "}, Only::Usa},
-    {{A, 1, "SCT", "SCT "}, Only::Usa},
-    {{A, 2, "SKTN", "SKTN "}, Only::Usa},
+    {{A, 0, "SCC", "SCC "}, Only::Aerolink},
+    {{A, 1, "SCT", "SCT "}, Only::Aerolink},
+    {{A, 2, "SKTN", "SKTN "}, Only::Aerolink},
 };
+
+// Selecting a band for its narrow flag takes three steps of the progress bar.
+constexpr int kNarrowBandSelectSteps = 3;
+// "BC" and "DL" carry radio menu items 0 to 2 outside the command table.
+constexpr int kBandSelectCommandCount = 2;
 
 bool Applies(Only only, char market) {
   switch (only) {
     case Only::Any:
       return true;
-    case Only::Japan:
-      return market == kMarketJapan;
-    case Only::NotJapan:
-      return market != kMarketJapan;
-    case Only::Usa:
-      return market == kMarketUsa;
+    case Only::Posiray:
+      return HasPosiray(market);
+    case Only::Aprs:
+      return HasAprs(market);
+    case Only::Aerolink:
+      return HasAerolink(market);
   }
   return false;
 }
@@ -200,17 +205,18 @@ std::string DtmfNumber(int memory) {
 int ProgressTotal(TransferMode mode, char marketCode, bool wideBand) {
   int total = 0;
   if (mode != TransferMode::Menu) {
-    const int vfoRows = wideBand ? 10 : 5;
-    total += 2 * vfoRows + kMemoryChannelCount + 30;
-    if (marketCode == kMarketEurope) total += 36;
+    // The VFO grid's rows (heading included) count twice, standing in for the call channels,
+    // VFOs and programmable VFOs; the memory channels, edges and DTMF memories count one each.
+    int vfoGridRows = 1;
+    for (int band = 0; band < kBandCount; ++band)
+      if (wideBand || !IsWideBandOnlyBand(band)) ++vfoGridRows;
+    total += 2 * vfoGridRows + kMemoryChannelCount + kEdgeChannelCount + kDtmfSlotCount;
+    // Europe's narrow flags: three steps to select each band, one to read or write its flag.
+    if (marketCode == kMarketEurope) total += kBandCount * (kNarrowBandSelectSteps + 1);
   }
   if (mode != TransferMode::Memory) {
-    if (marketCode == kMarketJapan)
-      total += 82;
-    else if (marketCode == kMarketUsa)
-      total += 94;
-    else
-      total += 91;
+    // Every menu command, and "BC" and "DL" for items 0 to 2.
+    total += static_cast<int>(MenuCommands(marketCode).size()) + kBandSelectCommandCount;
   }
   return total;
 }

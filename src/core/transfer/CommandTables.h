@@ -65,6 +65,10 @@ std::string AnswerPayload(std::string_view answer, std::size_t head);
 // command, as the radio repeats it. Anything else is noise on the line.
 bool AnswerFitsCommand(std::string_view answer, std::string_view command, std::size_t head);
 
+// The model the radio names in its answer to "ID"; any other answer is a radio this program
+// does not know.
+inline constexpr std::string_view kRadioModelId = "XR-Q480";
+
 // Head lengths of the channel reads.
 inline constexpr std::size_t kMemoryReadHead = 7;       // "MR 0,0,"
 inline constexpr std::size_t kMemoryTransmitHead = 11;  // "MR 0,1,005,"

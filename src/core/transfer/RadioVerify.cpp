@@ -44,10 +44,11 @@ class Comparison {
 RadioImage WithoutEdgeLockouts(RadioImage image) {
   for (int i = kMemoryChannelCount + 1; i <= kLastMemoryIndex; ++i) {
     const std::string record = image.GetMemoryRecord(i);
-    if (FieldOf(record, 12) != "0") continue;
+    if (FieldOf(record, ChannelField::Lockout) != "0") continue;
     std::string r;
-    for (int field = 0; field < 17; ++field) r += (field == 12 ? "" : FieldOf(record, field)) + ',';
-    image.SetMemoryRecord(i, r + FieldOf(record, 17, 17));
+    for (int field = 0; field < ChannelField::Name; ++field)
+      r += (field == ChannelField::Lockout ? "" : FieldOf(record, field)) + ',';
+    image.SetMemoryRecord(i, r + FieldOf(record, ChannelField::Name, ChannelField::Name));
   }
   return image;
 }

@@ -91,7 +91,7 @@ TransferAction ReadSequence::OnAnswer(std::string_view answer) {
       beaconRetried_ = true;
       return Send(Step::BeaconOff, "BCN 0", kBeaconRetryMs);
     case Step::Id:
-      if (payload(3) != "XR-Q480") return Fail();
+      if (payload(3) != kRadioModelId) return Fail();
       return Send(Step::RepeaterOff, "REP 0");
     case Step::RepeaterOff:
       return Send(Step::RemoteOff, "RC 0");

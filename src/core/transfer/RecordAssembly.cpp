@@ -27,13 +27,13 @@ bool StartsWithBlanks(std::string_view text, std::size_t count) {
 }  // namespace
 
 void FillDefaultOffset(std::string& record, char marketCode) {
-  const std::size_t before = NthComma(record, 11);
+  const std::size_t before = NthComma(record, ChannelField::Offset);
   if (before == std::string::npos) return;
   const std::size_t after = record.find(',', before + 1);
   const std::size_t end = after == std::string::npos ? record.size() : after;
   if (end != before + 1) return;
 
-  const std::size_t freqStart = NthComma(record, 1) + 1;
+  const std::size_t freqStart = NthComma(record, ChannelField::RxFrequency) + 1;
   const char hundreds = freqStart + 2 < record.size() ? record[freqStart + 2] : '\0';
   const char* offset = "000600000";
   if (hundreds >= '3') offset = marketCode == kMarketEurope ? "001600000" : "005000000";
@@ -41,7 +41,8 @@ void FillDefaultOffset(std::string& record, char marketCode) {
 }
 
 void SwapLockoutAndAm(std::string& record) {
-  const std::size_t c12 = NthComma(record, 12);
+  // The radio sends the AM mode where the record keeps the lockout, and the lockout after it.
+  const std::size_t c12 = NthComma(record, ChannelField::Lockout);
   if (c12 == std::string::npos) return;
   const std::size_t c13 = record.find(',', c12 + 1);
   if (c13 == std::string::npos) return;
@@ -53,7 +54,7 @@ void SwapLockoutAndAm(std::string& record) {
 }
 
 void InsertEmptyLockout(std::string& record) {
-  const std::size_t c12 = NthComma(record, 12);
+  const std::size_t c12 = NthComma(record, ChannelField::Lockout);
   if (c12 == std::string::npos) return;
   record.insert(c12, 1, ',');
   if (!record.empty() && record.back() == ',') record.pop_back();

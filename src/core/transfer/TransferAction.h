@@ -1,19 +1,17 @@
 #pragma once
-// What a transfer sequence asks its driver to do next, and the fixed texts and times of a
-// transfer. The sequences know nothing of ports or timers; the driver owns both.
+// What a transfer sequence asks its driver to do next, and the fixed times of a transfer. The
+// sequences know nothing of ports or timers; the driver owns both.
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
+#include "messages/UserTexts.h"
+
 namespace orb {
 
 // The part of the radio a read or write covers.
 enum class TransferMode { All, Memory, Menu };
-
-inline constexpr char kTimeoutMessage[] = "Communication timeout error.";
-inline constexpr char kInvalidRadioMessage[] = "The radio is invalid.\nPlease check and try again.";
-inline constexpr char kInvalidPortMessage[] = "COM port is invalid.\nPlease check and try again.";
 
 inline constexpr int kAnswerTimeoutMs = 2000;  // every command must be answered within this
 inline constexpr int kBeaconRetryMs = 1000;    // before the second "BCN 0"
@@ -41,7 +39,7 @@ struct TransferAction {
   static TransferAction Finished(int position, int total);
   static TransferAction Failed(std::string message, int position, int total);
 
-  // A Fail that counts as the radio not answering ("Communication timeout error.").
+  // A Fail that counts as the radio not answering (kTimeoutMessage).
   bool IsTimeout() const { return kind == Kind::Fail && message == kTimeoutMessage; }
 };
 

@@ -51,7 +51,7 @@ TransferAction WriteSequence::OnAnswer(std::string_view answer) {
       beaconRetried_ = true;
       return Send(Step::BeaconOff, "BCN 0", kBeaconRetryMs);
     case Step::Id:
-      if (line != "ID XR-Q480") return Fail();
+      if (line != "ID " + std::string(kRadioModelId)) return Fail();
       return Send(Step::RepeaterOff, "REP 0");
     case Step::RepeaterOff:
       return Send(Step::RemoteOff, "RC 0");
@@ -132,7 +132,7 @@ void WriteSequence::AddBandLimits() {
 void WriteSequence::AddMemory() {
   for (int index = 1; index <= kLastMemoryIndex; ++index) {
     Add(MemoryWriteCommand(image_, index));
-    if (!image_.GetRecordField(RecordKind::Memory, index, 1).empty()) {
+    if (!image_.GetRecordField(RecordKind::Memory, index, ChannelField::RxFrequency).empty()) {
       Add(MemoryTransmitCommand(image_, index));
       Add(MemoryNameCommand(image_, index));
     }

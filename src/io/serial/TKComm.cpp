@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "messages/UserTexts.h"
 #include "serial/LowLatency.h"
 #include "serial/PortDevice.h"
 
@@ -18,9 +19,6 @@
 namespace orb {
 
 namespace {
-
-constexpr char kOpenFailed[] = "CommOpen Error,invalid HANDLE:0xFFFFFFFF";
-constexpr char kNotStarted[] = "Have not started communications";
 
 // The per-byte allowance of a read or write before it counts as timed out.
 constexpr qint64 kMillisecondsPerByte = 100;
@@ -207,14 +205,14 @@ QString TKComm::ResolveDevice(const QString& name) const {
 void TKComm::OpenCommport() {
   if (port_) return;
   const QString device = ResolveDevice(portName_);
-  if (device.isEmpty()) throw ECommError(kOpenFailed);
+  if (device.isEmpty()) throw ECommError(kCommOpenFailedText);
 
   auto* port = new QSerialPort(this);
   port->setPortName(device);
   // A port held by this or another program fails here through its lock file.
   if (!port->open(QIODevice::ReadWrite)) {
     delete port;
-    throw ECommError(kOpenFailed);
+    throw ECommError(kCommOpenFailedText);
   }
   // Input that reached the device before this open belongs to nobody.
   port->clear();
@@ -236,7 +234,7 @@ void TKComm::OpenCommport() {
           });
 
   ApplyLineSettings();
-  if (!port_) throw ECommError(kOpenFailed);
+  if (!port_) throw ECommError(kCommOpenFailedText);
   port_->clear();
 }
 
@@ -301,8 +299,7 @@ void TKComm::OnPortError(int error) {
   // From here on the device keeps raising this error without end: close at the first one.
   // The port's own error text is often a stale errno (a vanished pseudo-terminal reads as
   // end of file), so the report names the direction and the error code instead.
-  const char* format = error == QSerialPort::WriteError ? "Communication Write Error  ErrorMask=%d"
-                                                        : "Communication Read Error  ErrorMask=%d";
+  const char* format = error == QSerialPort::WriteError ? kWriteErrorFormat : kReadErrorFormat;
   const QString message = QString::fromStdString(ECommError(format, error).Message());
   lastError_ = error;
   QSerialPort* port = std::exchange(port_, nullptr);
@@ -363,17 +360,17 @@ void TKComm::DispatchPendingEvent() {
 }
 
 void TKComm::ReadData(char* buffer, int count) {
-  if (!port_) throw ECommError(kNotStarted);
+  if (!port_) throw ECommError(kCommNotStartedText);
   if (count <= 0) return;
   BusyScope busy(this);
   const auto wanted = static_cast<std::size_t>(count);
   const QDeadlineTimer deadline(count * kMillisecondsPerByte);
   TakeArrivedBytes();
   while (rxQueue_.size() < wanted) {
-    if (deadline.hasExpired()) throw ECommError("Read data Timeout");
+    if (deadline.hasExpired()) throw ECommError(kReadTimeoutText);
     port_->waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
     // A failure of the device during the wait has closed the port.
-    if (!port_) throw ECommError("Communication Read Error  ErrorMask=%d", lastError_);
+    if (!port_) throw ECommError(kReadErrorFormat, lastError_);
     TakeArrivedBytes();
   }
   std::memcpy(buffer, rxQueue_.data(), wanted);
@@ -387,21 +384,21 @@ std::string TKComm::ReadStringData(int count) {
 }
 
 void TKComm::WriteData(const char* buffer, int count) {
-  if (!port_) throw ECommError(kNotStarted);
+  if (!port_) throw ECommError(kCommNotStartedText);
   const qint64 queued = CountOutBuff();
-  if (count >= static_cast<qint64>(outBuffSize_) - queued) throw ECommError("Too much write data");
+  if (count >= static_cast<qint64>(outBuffSize_) - queued) throw ECommError(kWriteTooLargeText);
   if (count <= 0) return;
   BusyScope busy(this);
   if (port_->write(buffer, count) != count) {
     const int mask = port_ ? static_cast<int>(port_->error()) : lastError_;
-    throw ECommError("Communication Write Error  ErrorMask=%d", mask);
+    throw ECommError(kWriteErrorFormat, mask);
   }
   const QDeadlineTimer deadline(count * kMillisecondsPerByte);
   while (port_ && port_->bytesToWrite() > 0) {
-    if (deadline.hasExpired()) throw ECommError("Write data Timeout");
+    if (deadline.hasExpired()) throw ECommError(kWriteTimeoutText);
     port_->waitForBytesWritten(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
   }
-  if (!port_) throw ECommError("Communication Write Error  ErrorMask=%d", lastError_);
+  if (!port_) throw ECommError(kWriteErrorFormat, lastError_);
 }
 
 void TKComm::WriteStringData(const std::string& text) {

@@ -8,7 +8,7 @@
 // for missing bytes with a deadline of 100 ms a byte; writes wait until the bytes have gone to
 // the driver. Failures are thrown as ECommError. The first error of the device itself (unplugged
 // adapter, vanished pseudo-terminal) closes the port and is reported once through CommError; later
-// reads and writes then throw "Have not started communications".
+// reads and writes then throw kCommNotStartedText. The texts are in messages/UserTexts.h.
 //
 // OnCommEvent is emitted from the event loop of the GUI thread. Its slots may read, write and
 // close the port, but must catch ECommError themselves (an exception must not cross Qt's signal
@@ -73,7 +73,7 @@ class TKComm : public QObject {
   void SetEventChar(std::uint16_t value);
 
   // Opens the port named by PortName; does nothing when already open. Throws
-  // "CommOpen Error,invalid HANDLE:0xFFFFFFFF" when the port is missing or in use.
+  // kCommOpenFailedText when the port is missing or in use.
   void OpenCommport();
   // Discards both queues and closes; does nothing when not open.
   void CloseCommport();
@@ -86,13 +86,13 @@ class TKComm : public QObject {
   bool LowLatencyEnabled() const { return lastLowLatency_ == LowLatencyResult::Enabled; }
 
   // Reads exactly `count` bytes from the receive queue, waiting up to count x 100 ms for them.
-  // Throws "Have not started communications", "Read data Timeout" (the bytes that did arrive
-  // stay queued) or "Communication Read Error  ErrorMask=%d" (the device failed meanwhile).
+  // Throws kCommNotStartedText, kReadTimeoutText (the bytes that did arrive stay queued) or
+  // kReadErrorFormat (the device failed meanwhile).
   void ReadData(char* buffer, int count);
   std::string ReadStringData(int count);
   // Writes `count` bytes and waits up to count x 100 ms for them to reach the driver. Throws
-  // "Have not started communications", "Too much write data" (count not below OutBuffSize minus
-  // the bytes still queued), "Write data Timeout" or "Communication Write Error  ErrorMask=%d".
+  // kCommNotStartedText, kWriteTooLargeText (count not below OutBuffSize minus the bytes still
+  // queued), kWriteTimeoutText or kWriteErrorFormat.
   void WriteData(const char* buffer, int count);
   void WriteStringData(const std::string& text);
   // Set / clear the break condition (only while open).
@@ -109,7 +109,7 @@ class TKComm : public QObject {
   // `count`: the bytes then waiting in the receive queue.
   void OnCommEvent(int count);
   // The device failed while open; the port is already closed. Emitted once per failure, with
-  // "Communication Read Error  ErrorMask=%d" or "Communication Write Error  ErrorMask=%d".
+  // kReadErrorFormat or kWriteErrorFormat filled in.
   void CommError(const QString& message);
 
  private:

@@ -17,6 +17,7 @@
 #include "document/DocumentViews.h"
 #include "menus/PacketRules.h"
 #include "menus/TextRules.h"
+#include "messages/UserTexts.h"
 #include "services/MessageBoxes.h"
 #include "window/ScreenText.h"
 
@@ -24,8 +25,6 @@ namespace orb {
 namespace {
 
 constexpr int kEntries = 5;
-constexpr const char* kMoveQuestion = "The contents has been changed.\nDo you want to change?";
-constexpr const char* kCloseQuestion = "The contents has been changed.\nDo you want to change? ";
 
 }  // namespace
 
@@ -113,13 +112,13 @@ void PacketEntryDialog::OkClick() {
 }
 
 void PacketEntryDialog::reject() {
-  if (changed_ && AskToKeep(kCloseQuestion)) Save();
+  if (changed_ && AskToKeep(kClosePromptText)) Save();
   changed_ = false;
   QDialog::reject();
 }
 
 void PacketEntryDialog::MoveTo(int number) {
-  if (changed_ && AskToKeep(kMoveQuestion)) Save();
+  if (changed_ && AskToKeep(kMovePromptText)) Save();
   changed_ = false;
   number_ = number;
   {
@@ -150,7 +149,7 @@ void PacketEntryDialog::NameEdited(std::size_t index, const QString& text) {
     edit->setText(nameTexts_[index]);
   }
   edit->setCursorPosition(std::min(cursor, static_cast<int>(nameTexts_[index].size())));
-  messages_.Information("Invalid character.\nPlease check and try again.");
+  messages_.Information(kInvalidCharacterText);
 }
 
 void PacketEntryDialog::WatchKeys() {
@@ -196,8 +195,7 @@ bool PacketEntryDialog::eventFilter(QObject* watched, QEvent* event) {
       byte = static_cast<unsigned char>((*bytes)[0]);
     }
     const CharVerdict verdict = NameChar(byte, Doc().MarketCode());
-    if (verdict.action == CharAction::Refuse)
-      messages_.Information("Invalid character.\nPlease check and try again.");
+    if (verdict.action == CharAction::Refuse) messages_.Information(kInvalidCharacterText);
     return verdict.action != CharAction::Accept;
   }
   return false;

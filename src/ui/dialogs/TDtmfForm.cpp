@@ -12,8 +12,8 @@
 #include "dialogs/EditorKeyFilter.h"
 #include "dialogs/NameBox.h"
 #include "dialogs/OkCloseButtons.h"
-#include "editing/DialogTexts.h"
 #include "editing/EntryKeys.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 

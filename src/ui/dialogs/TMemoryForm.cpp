@@ -13,7 +13,7 @@
 #include "dialogs/EditorKeyFilter.h"
 #include "dialogs/NameBox.h"
 #include "dialogs/OkCloseButtons.h"
-#include "editing/DialogTexts.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 

@@ -13,6 +13,7 @@
 #include "channels/EditedText.h"
 #include "document/Document.h"
 #include "fonts/ProgramFonts.h"
+#include "messages/UserTexts.h"
 #include "services/MessageBoxes.h"
 #include "window/ScreenText.h"
 
@@ -78,7 +79,7 @@ QLineEdit* TPositionForm::Box(QWidget* parent, const QString& name, const QStrin
   connect(box, &QLineEdit::textEdited, this, [this, box, kind](const QString& text) {
     if (const auto replacement = PositionBoxReplacement(kind, text.toStdString())) {
       SetBox(box, *replacement);
-      Messages().Information("Invalid data.\nPlease check and try again.");
+      Messages().Information(kInvalidDataText);
     }
     MarkChanged();
   });

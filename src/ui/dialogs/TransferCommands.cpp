@@ -7,6 +7,7 @@
 #include "dialogs/TReadForm.h"
 #include "dialogs/TWriteForm.h"
 #include "document/Document.h"
+#include "messages/UserTexts.h"
 #include "serial/CommTypes.h"
 #include "serial/PortAccess.h"
 #include "serial/PortDevice.h"
@@ -15,13 +16,6 @@
 #include "window/MainActions.h"
 
 namespace orb {
-
-namespace {
-
-constexpr char kReadPortMessage[] = "COM port is invalid.\nPlease check comport status.";
-constexpr char kWriteQuestion[] = "Do you want to write the data to the radio?";
-
-}  // namespace
 
 TransferCommands::TransferCommands(const WindowContext& window)
     : QObject(&window.window),
@@ -71,7 +65,7 @@ void TransferCommands::Read(TransferMode mode) {
   MessageBoxes& messages = *window_.services.messages;
   std::string device;
   if (!PortUsable(device)) {
-    messages.Warning(WithAccessHint(kReadPortMessage, device));
+    messages.Warning(WithAccessHint(PortStatusText(kAnyPortName), device));
     return;
   }
   if (!window_.files.AskToSaveChanges()) return;
@@ -89,7 +83,7 @@ void TransferCommands::Write(TransferMode mode) {
     messages.Warning(WithAccessHint(kInvalidPortMessage, device));
     return;
   }
-  if (messages.Show(MessageIcon::Question, MessageButtons::YesNo, kWriteQuestion) !=
+  if (messages.Show(MessageIcon::Question, MessageButtons::YesNo, kWriteQuestionText) !=
       MessageAnswer::Yes)
     return;
   writeForm_->Execute(window_.document.Image(), mode, window_.port.CommPortText(),

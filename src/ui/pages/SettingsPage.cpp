@@ -26,6 +26,7 @@
 #include "fonts/ProgramFonts.h"
 #include "menus/CallSignRules.h"
 #include "menus/TextRules.h"
+#include "messages/UserTexts.h"
 #include "pages/PageLayout.h"
 #include "services/MessageBoxes.h"
 #include "window/ScreenText.h"
@@ -33,8 +34,6 @@
 namespace orb {
 namespace {
 
-constexpr const char* kInvalidCharacter = "Invalid character.\nPlease check and try again.";
-constexpr const char* kInvalidData = "Invalid data.\nPlease check and try again.";
 constexpr int kPagePointSize = 8;
 // The width a page has in the main window, and what a radio button takes beside its caption.
 constexpr int kPageWidth = 570;
@@ -441,10 +440,10 @@ void SettingsPage::StoreRow(const Bound& b, const std::string& value) {
 }
 
 void SettingsPage::ShowInvalidCharacter() {
-  services_.messages->Information(kInvalidCharacter);
+  services_.messages->Information(kInvalidCharacterText);
 }
 void SettingsPage::ShowInvalidData() {
-  services_.messages->Information(kInvalidData);
+  services_.messages->Information(kInvalidDataText);
 }
 void SettingsPage::Beep() {
   if (services_.beep)

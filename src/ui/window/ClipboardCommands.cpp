@@ -7,6 +7,7 @@
 #include "channels/PasteRules.h"
 #include "document/Document.h"
 #include "document/DocumentViews.h"
+#include "messages/UserTexts.h"
 #include "services/Clipboard.h"
 #include "services/MessageBoxes.h"
 #include "window/MainActions.h"
@@ -57,7 +58,7 @@ void ClipboardCommands::CutRecord() {
   const MemoryPage& page = window_.memory;
   const GridKind grid = page.ActiveGrid();
   if (!CutAndDeleteAllowed(grid)) {
-    window_.services.messages->Information("Invalid function.");
+    window_.services.messages->Information(kInvalidFunctionText);
     return;
   }
   const int slot = page.CurrentSlot();
@@ -73,7 +74,7 @@ void ClipboardCommands::DeleteRecord() {
   const MemoryPage& page = window_.memory;
   const GridKind grid = page.ActiveGrid();
   if (!CutAndDeleteAllowed(grid)) {
-    window_.services.messages->Information("Invalid function.");
+    window_.services.messages->Information(kInvalidFunctionText);
     return;
   }
   if (!EmptyRecord(window_.document.Image(), grid, page.CurrentSlot())) return;

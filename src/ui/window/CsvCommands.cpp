@@ -12,6 +12,7 @@
 #include "document/DocumentViews.h"
 #include "file/CsvChannels.h"
 #include "file/FileIo.h"
+#include "messages/UserTexts.h"
 #include "services/FileDialogs.h"
 #include "services/MessageBoxes.h"
 #include "window/MainActions.h"
@@ -80,7 +81,7 @@ bool CsvCommands::ExportCsv() {
   QString why;
   bool couldNotOpen = false;
   if (!SaveFileBytes(path, ExportMemoryCsv(window_.document.Image()), &why, &couldNotOpen)) {
-    window_.services.messages->Error(couldNotOpen ? "File Open error." : "File write error.");
+    window_.services.messages->Error(couldNotOpen ? kFileOpenErrorText : kFileWriteErrorText);
     return false;
   }
   return true;
@@ -96,7 +97,7 @@ bool CsvCommands::ImportCsv() {
 bool CsvCommands::ImportCsvFile(const QString& path) {
   std::string bytes;
   if (!LoadFileBytes(path, bytes)) {
-    window_.services.messages->Error("File Open error.");
+    window_.services.messages->Error(kFileOpenErrorText);
     return false;
   }
   const CsvImportResult result = ImportMemoryCsv(bytes, window_.document.Image());

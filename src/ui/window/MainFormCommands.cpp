@@ -6,6 +6,7 @@
 
 #include "document/StartupSettings.h"
 #include "image/SettingsStore.h"
+#include "messages/UserTexts.h"
 #include "serial/PortAccess.h"
 #include "serial/PortDevice.h"
 #include "services/MessageBoxes.h"
@@ -51,8 +52,8 @@ void TMainForm::PortItemClick(int index) {
     return;
   }
   // A device the user may not open gets one more line: how to get the right to.
-  services_.messages->Warning(WithAccessHint(name + " is invalid.\nPlease check comport status.",
-                                             ResolvePortDevice(name, *services_.settings)));
+  services_.messages->Warning(
+      WithAccessHint(PortStatusText(name), ResolvePortDevice(name, *services_.settings)));
   // The item group ticked the picked item already: the earlier tick comes back, and the picked
   // item is unticked (also when it was the ticked one).
   TickPortItem(tickedPortItem_ == index ? -1 : tickedPortItem_);

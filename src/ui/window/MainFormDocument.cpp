@@ -10,15 +10,13 @@
 #include "document/StartupSettings.h"
 #include "file/FileIo.h"
 #include "image/SettingsStore.h"
+#include "messages/UserTexts.h"
 #include "services/FileDialogs.h"
 #include "services/MessageBoxes.h"
 #include "window/TMainForm.h"
 
 namespace orb {
 namespace {
-
-constexpr const char* kFileOpenError = "File Open error.";
-constexpr const char* kFileWriteError = "File write error.";
 
 QString Q(const std::string& utf8) {
   return QString::fromStdString(utf8);
@@ -28,9 +26,8 @@ QString Q(const std::string& utf8) {
 
 bool TMainForm::AskToSaveChanges() {
   if (!document_.Modified()) return true;
-  const MessageAnswer answer =
-      services_.messages->Show(MessageIcon::Warning, MessageButtons::YesNoCancel,
-                               "Data is changed.\nDo you want to save the changes?");
+  const MessageAnswer answer = services_.messages->Show(
+      MessageIcon::Warning, MessageButtons::YesNoCancel, kSaveChangesQuestionText);
   if (answer == MessageAnswer::No) return true;
   // Yes goes on only when the document really was saved: a cancelled save dialog or a failed
   // write must not let the caller throw the changes away.
@@ -86,7 +83,7 @@ bool TMainForm::OpenFile(const QString& path) {
 bool TMainForm::LoadChosenFile(const QString& path) {
   std::string bytes;
   if (!LoadFileBytes(path, bytes) || !LoadDocument(path.toStdString(), bytes)) {
-    services_.messages->Error(kFileOpenError);
+    services_.messages->Error(kFileOpenErrorText);
     return false;
   }
   return true;
@@ -103,7 +100,7 @@ bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
   std::string bytes;
   if (!LoadFileBytes(Q(path), bytes) ||
       KindOfDocumentFile(path) != DocumentFileKind::Configuration) {
-    services_.messages->Error(kFileOpenError);
+    services_.messages->Error(kFileOpenErrorText);
     return false;
   }
   return LoadDocument(path, bytes);
@@ -115,8 +112,8 @@ bool TMainForm::WriteDocument(const std::string& path) {
   if (!SaveFileBytes(Q(path), document_.FileBytes(), &why, &couldNotOpen)) {
     // A write that failed part-way says why (a full disk reads "No space left on device").
     services_.messages->Error(couldNotOpen
-                                  ? std::string(kFileOpenError)
-                                  : std::string(kFileWriteError) + "\n" + why.toStdString());
+                                  ? std::string(kFileOpenErrorText)
+                                  : std::string(kFileWriteErrorText) + "\n" + why.toStdString());
     return false;
   }
   document_.Saved(path);
@@ -139,7 +136,7 @@ bool TMainForm::FileSaveAs() {
   if (chosen.isEmpty()) return false;
   const std::string path = chosen.toStdString();
   if (!HasExtension(path, ".480")) {
-    services_.messages->Error(kFileOpenError);
+    services_.messages->Error(kFileOpenErrorText);
     return false;
   }
   if (!WriteDocument(path)) return false;

@@ -11,6 +11,7 @@
 
 #include "document/Document.h"
 #include "listing/ListingPainter.h"
+#include "messages/UserTexts.h"
 #include "services/MessageBoxes.h"
 #include "services/PrintDialogs.h"
 #include "services/PrintJobStatus.h"
@@ -20,9 +21,6 @@ namespace orb {
 namespace {
 
 constexpr const char* kJobTitle = "ORB-Q480";
-constexpr const char* kNoPrinter = "There is no default printer.";
-constexpr const char* kJobFailed =
-    "The listing was not printed: the printer or the print system refused the job.";
 
 // Letter where the user's locale measures in inches, A4 everywhere else.
 QPageSize LocalPageSize() {
@@ -76,13 +74,13 @@ bool PrintCommands::PrintOn(QPrinter& printer) const {
 void PrintCommands::PrintImage() {
   PrintDialogs* dialogs = window_.services.printDialogs;
   if (dialogs == nullptr || !dialogs->HasPrinter()) {
-    window_.services.messages->Warning(kNoPrinter);
+    window_.services.messages->Warning(kNoDefaultPrinterText);
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
   SetUpJob(printer);
   if (!dialogs->Ask(printer, &window_.window)) return;
-  if (!PrintOn(printer)) window_.services.messages->Error(kJobFailed);
+  if (!PrintOn(printer)) window_.services.messages->Error(kPrintJobRefusedText);
 }
 
 void PrintCommands::PrintPreview() {
@@ -98,7 +96,7 @@ void PrintCommands::PrintPreview() {
   const bool printed = dialogs->Preview(
       printer, &window_.window, [this, &painted](QPrinter& target) { painted = Paint(target); });
   if (printed && (!painted || PrintJobFailed(printer)))
-    window_.services.messages->Error(kJobFailed);
+    window_.services.messages->Error(kPrintJobRefusedText);
 }
 
 void PrintCommands::ExportPdf() {
@@ -117,7 +115,7 @@ void PrintCommands::ExportPdf() {
   writer.setTitle(QString::fromLatin1(kJobTitle));
   writer.setCreator(QString::fromLatin1(kJobTitle));
   writer.setPageSize(LocalPageSize());
-  if (!Paint(writer)) window_.services.messages->Error("File Open error.");
+  if (!Paint(writer)) window_.services.messages->Error(kFileOpenErrorText);
 }
 
 }  // namespace orb

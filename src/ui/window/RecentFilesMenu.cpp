@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "document/DocumentNames.h"
+#include "messages/UserTexts.h"
 #include "services/MessageBoxes.h"
 #include "window/MainActions.h"
 
@@ -74,7 +75,7 @@ void RecentFilesMenu::OpenRecent(int index) {
   const QString path = items_[static_cast<std::size_t>(index)]->data().toString();
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
-    window_.services.messages->Error("File Open error.");
+    window_.services.messages->Error(kFileOpenErrorText);
     recent_.Remove(path.toStdString());
     Rebuild();
     return;

@@ -124,7 +124,7 @@ class TMainForm : public QMainWindow,
   // Replaces the document by the file at `path` (bytes already read); false for a file kind the
   // program does not open. The document is left alone on failure.
   bool LoadDocument(const std::string& path, const std::string& bytes);
-  // Reads the file the user chose and loads it; "File Open error." when it cannot be.
+  // Reads the file the user chose and loads it; kFileOpenErrorText when it cannot be.
   bool LoadChosenFile(const QString& path);
   // Writes the document to `path`; reports a failure and returns false.
   bool WriteDocument(const std::string& path);

@@ -2,9 +2,9 @@
 
 #include "core/editing/EditorImages.h"
 #include "core/editing/FakeEditorHost.h"
-#include "editing/DialogTexts.h"
 #include "editing/ListEditorFlows.h"
 #include "editing/MemoryEditorFlow.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {

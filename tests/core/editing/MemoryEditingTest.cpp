@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/editing/EditorImages.h"
-#include "editing/DialogTexts.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {

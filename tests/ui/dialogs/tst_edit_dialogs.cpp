@@ -17,7 +17,7 @@
 #include "dialogs/TDtmfForm.h"
 #include "dialogs/TMemoryForm.h"
 #include "dialogs/TVfoForm.h"
-#include "editing/DialogTexts.h"
+#include "messages/UserTexts.h"
 #include "support/MainFormHarness.h"
 #include "window/TStringGrid.h"
 
