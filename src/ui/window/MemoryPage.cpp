@@ -93,6 +93,12 @@ void MemoryPage::CreateGrids() {
       {StringGrid3, GridKind::Call},
       {StringGrid4, GridKind::Dtmf},
   }};
+  // The memory grid works on many rows at once; the others on one.
+  StringGrid1->SetMultiRowSelection(true);
+  connect(StringGrid1, &TStringGrid::RowsSelected, this, [this] {
+    if (activeGrid_ == GridKind::Memory) emit SelectionChanged();
+  });
+  connect(StringGrid1, &TStringGrid::RowsDropped, this, &MemoryPage::MemoryRowsDropped);
   for (const auto& [grid, kind] : grids) {
     grid->SetRow(1);
     connect(grid, &TStringGrid::Entered, this, [this, kind = kind] { ActivateGrid(kind); });
@@ -134,6 +140,15 @@ int MemoryPage::CurrentSlot(GridKind grid) const {
   const TStringGrid* g = Grid(grid);
   const int row = g->Row();
   return RecordSlotOfRow(grid, row, g->Cell(1, row).toStdString(), wideBand_);
+}
+
+std::vector<int> MemoryPage::SelectedMemorySlots() const {
+  // Memory rows are the memory slots.
+  return StringGrid1->SelectedRows();
+}
+
+void MemoryPage::SelectMemorySlots(const std::vector<int>& memorySlots) {
+  StringGrid1->SelectRows(memorySlots);
 }
 
 void MemoryPage::ActivateGrid(GridKind grid) {

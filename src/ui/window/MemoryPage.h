@@ -4,6 +4,7 @@
 // status bar and the record editors work on.
 
 #include <QWidget>
+#include <vector>
 
 #include "channels/GridTexts.h"
 #include "document/DocumentView.h"
@@ -33,6 +34,10 @@ class MemoryPage : public QWidget, public DocumentView {
   // The record slot the current row of `grid` stands for; -1 for none.
   int CurrentSlot(GridKind grid) const;
   int CurrentSlot() const { return CurrentSlot(activeGrid_); }
+  // The memory slots of the rows selected in the memory grid, ascending (the current row alone
+  // when no other is selected), and their selection by the program.
+  std::vector<int> SelectedMemorySlots() const;
+  void SelectMemorySlots(const std::vector<int>& memorySlots);
 
   TStringGrid* StringGrid1 = nullptr;  // memory channels
   TStringGrid* StringGrid2 = nullptr;  // VFO
@@ -51,6 +56,8 @@ class MemoryPage : public QWidget, public DocumentView {
   void SelectionChanged();
   // A double-click on a row or Enter in a grid: the editor of that grid opens on its current row.
   void EditorRequested(GridKind grid);
+  // Selected memory rows were dragged to the memory slot `slot`.
+  void MemoryRowsDropped(int slot);
 
  private:
   void CreateGrids();
