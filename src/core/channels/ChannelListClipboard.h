@@ -21,6 +21,8 @@ namespace orb {
 inline constexpr const char* kChannelListClipboardFormat = "CF_ORB2_LIST";
 // No list holds more records than there are memory slots.
 inline constexpr std::size_t kLongestChannelList = kLastMemoryIndex;
+// Clipboard text longer than this is no channel list of this radio and is not read as one.
+inline constexpr std::size_t kLongestChannelText = 256 * 1024;
 
 std::string ChannelListPayload(const RadioImage& image, const std::vector<int>& slots);
 // The used channels among `slots` as CSV text (UTF-8, header row first); "" when none is used.

@@ -58,6 +58,7 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
   right->addWidget(CallGroup);
   right->addWidget(DtmfGroup);
   right->addStretch(1);
+  rightColumn_ = right;
   row->addLayout(right, 1);
   ActivateGrid(GridKind::Memory);
 }
@@ -224,6 +225,10 @@ void MemoryPage::ShowDocument(const Document& document) {
     StringGrid3->SetCell(2, slot + 1, QString::fromLatin1(CallFrequencyText(image, slot).c_str()));
   for (int slot = 0; slot < kDtmfSlotCount; ++slot)
     StringGrid4->SetCell(2, slot + 1, ToScreenText(DtmfCodeText(image, slot), market_));
+}
+
+void MemoryPage::AddBelowGrids(QWidget* widget) {
+  rightColumn_->addWidget(widget);
 }
 
 bool MemoryPage::HasEditors() const {

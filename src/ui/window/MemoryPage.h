@@ -11,6 +11,7 @@
 
 class QGroupBox;
 class QMenu;
+class QVBoxLayout;
 
 namespace orb {
 
@@ -48,6 +49,9 @@ class MemoryPage : public QWidget, public DocumentView {
   QGroupBox* CallGroup = nullptr;
   QGroupBox* DtmfGroup = nullptr;
 
+  // A widget under the VFO, call and DTMF grids (the find bar).
+  void AddBelowGrids(QWidget* widget);
+
   // Whether an editor answers EditorRequested (the help describes the editors only then).
   bool HasEditors() const;
 
@@ -63,6 +67,7 @@ class MemoryPage : public QWidget, public DocumentView {
   void CreateGrids();
   void LabelRows(const Document& document);
 
+  QVBoxLayout* rightColumn_ = nullptr;
   GridKind activeGrid_ = GridKind::Memory;
   // The market code and band range the fonts and rows were last set for ('\0': not yet).
   char appliedMarket_ = '\0';
