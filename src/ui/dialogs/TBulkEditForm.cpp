@@ -84,9 +84,9 @@ TBulkEditForm::TBulkEditForm(QWidget* parent) : QDialog(parent) {
   for (const char* code : kDcsCodes) dcs << QString::fromLatin1(code);
   DcsList = List(this, dcs);
   add(ChangeDcs, "DCS Code", DcsList);
-  AmBox = new QCheckBox(QStringLiteral("AM Mode"), this);
+  AmBox = new QCheckBox(QStringLiteral("on"), this);
   add(ChangeAm, "AM Mode", AmBox);
-  LockoutBox = new QCheckBox(QStringLiteral("Lock Out"), this);
+  LockoutBox = new QCheckBox(QStringLiteral("on"), this);
   add(ChangeLockout, "Lock Out", LockoutBox);
 
   OkButton = new QPushButton(QStringLiteral("&OK"), this);
@@ -136,8 +136,10 @@ BulkMemoryChange TBulkEditForm::Change() const {
 
 std::optional<BulkMemoryChange> TBulkEditForm::AskChange(std::size_t channels,
                                                          bool minus76Offered) {
-  Heading->setText(QStringLiteral("Change these settings of the %1 selected channels:")
-                       .arg(static_cast<qulonglong>(channels)));
+  Heading->setText(channels == 1
+                       ? QStringLiteral("Change these settings of the selected channel:")
+                       : QStringLiteral("Change these settings of the %1 selected channels:")
+                             .arg(static_cast<qulonglong>(channels)));
   // The "-7.6MHz Shift" item is shown only where the radio has the shift.
   if (auto* model = qobject_cast<QStandardItemModel*>(ShiftList->model()))
     model->item(kMinus76Item)->setEnabled(minus76Offered);

@@ -43,9 +43,9 @@ class TBulkEditForm : public QDialog {
   QCheckBox* ChangeDcs = nullptr;
   QComboBox* DcsList = nullptr;
   QCheckBox* ChangeAm = nullptr;
-  QCheckBox* AmBox = nullptr;  // "AM Mode"
+  QCheckBox* AmBox = nullptr;  // "AM Mode" on or off
   QCheckBox* ChangeLockout = nullptr;
-  QCheckBox* LockoutBox = nullptr;  // "Lock Out"
+  QCheckBox* LockoutBox = nullptr;  // "Lock Out" on or off
   QPushButton* OkButton = nullptr;
   QPushButton* CancelButton = nullptr;
 

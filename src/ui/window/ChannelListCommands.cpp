@@ -177,7 +177,7 @@ void ChannelListCommands::FindChannel(bool forward) {
     found = orb::FindChannel(image, ChannelQuery(*bytes), from, forward);
   }
   if (!found) {
-    findBar_->ShowNote(QStringLiteral("No channel matches."));
+    findBar_->ShowNote(QStringLiteral("not found"));
     return;
   }
   findBar_->ShowNote({});

@@ -1,6 +1,6 @@
 #include "window/FindBar.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,16 +34,16 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
   Note = new QLabel(this);
   Note->setObjectName(QStringLiteral("FindNote"));
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(5, 2, 0, 2);
-  layout->setHorizontalSpacing(2);
-  layout->addWidget(label, 0, 0);
-  layout->addWidget(FindEdit, 0, 1);
-  layout->addWidget(PreviousButton, 0, 2);
-  layout->addWidget(NextButton, 0, 3);
-  layout->addWidget(CloseButton, 0, 4);
-  layout->addWidget(Note, 1, 1, 1, 4);
-  layout->setColumnStretch(1, 1);
+  // One row, so it fits under the DTMF grid of the fixed-size window.
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(5, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(label);
+  layout->addWidget(FindEdit, 1);
+  layout->addWidget(Note);
+  layout->addWidget(PreviousButton);
+  layout->addWidget(NextButton);
+  layout->addWidget(CloseButton);
 
   connect(FindEdit, &QLineEdit::returnPressed, this, [this] { emit FindRequested(true); });
   connect(FindEdit, &QLineEdit::textEdited, this, [this] { ShowNote({}); });
@@ -68,6 +68,9 @@ QString FindBar::Text() const {
 
 void FindBar::ShowNote(const QString& note) {
   Note->setText(note);
+  // The box itself shows that nothing matched, as find bars do.
+  FindEdit->setStyleSheet(note.isEmpty() ? QString()
+                                         : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {

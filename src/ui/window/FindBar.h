@@ -19,7 +19,7 @@ class FindBar : public QWidget {
   // Shows the bar with its text selected and the focus in it.
   void Open();
   QString Text() const;
-  // A short note beside the buttons ("No channel matches."); empty clears it.
+  // A short note beside the box ("not found"); empty clears it.
   void ShowNote(const QString& note);
 
   QLineEdit* FindEdit = nullptr;

@@ -248,6 +248,8 @@ void TStringGrid::SelectRows(const std::vector<int>& rows) {
   selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   scrollTo(first);
+  // A grid without the focus (the find bar has it) must show the new selection at once.
+  viewport()->update();
 }
 
 QMimeData* TStringGrid::RowDragData() const {
