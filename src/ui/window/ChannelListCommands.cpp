@@ -117,8 +117,10 @@ void ChannelListCommands::Finish(const BlockResult& result) {
 }
 
 void ChannelListCommands::InsertEmptyChannel() {
-  if (window_.memory.ActiveGrid() != GridKind::Memory) return;
-  Finish(orb::InsertEmptyChannel(window_.document.Image(), window_.memory.CurrentSlot()));
+  // At the first selected row (the current row when only one is selected).
+  const std::vector<int> selection = Selection();
+  if (selection.empty()) return;
+  Finish(orb::InsertEmptyChannel(window_.document.Image(), selection.front()));
 }
 
 void ChannelListCommands::DeleteAndCloseGap() {

@@ -141,8 +141,11 @@ void ClipboardCommands::PasteRecord() {
   if (list_ && page.ActiveGrid() == GridKind::Memory) {
     // Records of the program's list or rows of a spreadsheet, each through the paste rules of
     // its row.
-    const BlockResult result = PasteChannelList(window_.document.Image(), ClipboardSource::Own,
-                                                *list_, page.CurrentSlot());
+    // From the first selected row (the current row when only one is selected).
+    const std::vector<int> rows = page.SelectedMemorySlots();
+    const int start = rows.empty() ? page.CurrentSlot() : rows.front();
+    const BlockResult result =
+        PasteChannelList(window_.document.Image(), ClipboardSource::Own, *list_, start);
     if (result.changed) {
       window_.views.Edited();
       window_.host.RefreshImageViews();

@@ -51,6 +51,11 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
   return {};
 }
 
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
 void StringGridModel::SetRowCount(int rows) {
   const int dataRows = std::max(0, rows - 1);
   if (dataRows == dataRows_) return;

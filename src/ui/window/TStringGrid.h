@@ -22,6 +22,8 @@ class StringGridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // Rows can be dragged (where the grid allows it) but not edited.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   // `rows` counts the header row, as the grid does.
   void SetRowCount(int rows);
