@@ -69,16 +69,16 @@ std::string RenumberedRecord(const std::string& record, int slot) {
   return MemoryChannelName(slot) + (comma == std::string::npos ? "," : record.substr(comma));
 }
 
-std::vector<int> NormalizedSelection(std::vector<int> slots) {
-  std::erase_if(slots, [](int s) { return s < 1 || s > kLastMemoryIndex; });
-  std::sort(slots.begin(), slots.end());
-  slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
-  return slots;
+std::vector<int> NormalizedSelection(std::vector<int> chosen) {
+  std::erase_if(chosen, [](int s) { return s < 1 || s > kLastMemoryIndex; });
+  std::sort(chosen.begin(), chosen.end());
+  chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+  return chosen;
 }
 
-BlockResult EmptyChannels(RadioImage& image, const std::vector<int>& slots) {
+BlockResult EmptyChannels(RadioImage& image, const std::vector<int>& chosen) {
   BlockResult result;
-  result.selection = NormalizedSelection(slots);
+  result.selection = NormalizedSelection(chosen);
   for (int slot : result.selection) {
     if (image.GetMemoryRecord(slot).empty()) continue;
     image.SetMemoryRecord(slot, "");
@@ -109,9 +109,9 @@ BlockResult InsertEmptyChannel(RadioImage& image, int slot) {
   return result;
 }
 
-BlockResult DeleteAndCloseGap(RadioImage& image, const std::vector<int>& slots) {
+BlockResult DeleteAndCloseGap(RadioImage& image, const std::vector<int>& chosen) {
   BlockResult result;
-  const std::vector<int> selection = NormalizedSelection(slots);
+  const std::vector<int> selection = NormalizedSelection(chosen);
   if (selection.empty()) return result;
   result.selection = {selection.front()};
   for (const SlotRange& range : {kChannels, kEdges}) {
@@ -132,9 +132,9 @@ BlockResult DeleteAndCloseGap(RadioImage& image, const std::vector<int>& slots) 
   return result;
 }
 
-BlockResult MoveChannels(RadioImage& image, const std::vector<int>& slots, int step) {
+BlockResult MoveChannels(RadioImage& image, const std::vector<int>& chosen, int step) {
   BlockResult result;
-  const std::vector<int> selection = NormalizedSelection(slots);
+  const std::vector<int> selection = NormalizedSelection(chosen);
   if (selection.empty() || (step != -1 && step != 1)) return result;
   for (int slot : selection) {
     const SlotRange range = MemoryRangeOf(slot);
@@ -171,9 +171,9 @@ BlockResult MoveChannels(RadioImage& image, const std::vector<int>& slots, int s
   return result;
 }
 
-BlockResult MoveChannelsTo(RadioImage& image, const std::vector<int>& slots, int target) {
+BlockResult MoveChannelsTo(RadioImage& image, const std::vector<int>& chosen, int target) {
   BlockResult result;
-  const std::vector<int> selection = NormalizedSelection(slots);
+  const std::vector<int> selection = NormalizedSelection(chosen);
   if (selection.empty() || target < 1 || target > kLastMemoryIndex) return result;
   result.selection = selection;
   const SlotRange range = MemoryRangeOf(target);

@@ -28,7 +28,7 @@ bool IsEmptyMemorySlot(const RadioImage& image, int slot);
 std::string RenumberedRecord(const std::string& record, int slot);
 
 // Memory slots 1..220 in ascending order, each once; anything else is dropped.
-std::vector<int> NormalizedSelection(std::vector<int> slots);
+std::vector<int> NormalizedSelection(std::vector<int> chosen);
 
 // What a block command did. When nothing could be done, `changed` is false, the image is as it
 // was and `message` says why (empty when there was simply nothing to do).
@@ -40,7 +40,7 @@ struct BlockResult {
 };
 
 // Empties every selected slot (Delete and Cut of a selection).
-BlockResult EmptyChannels(RadioImage& image, const std::vector<int>& slots);
+BlockResult EmptyChannels(RadioImage& image, const std::vector<int>& chosen);
 
 // Opens an empty channel at `slot`: the channels from there up to the next empty channel of the
 // range move down by one. Refused when no empty channel follows in the range.
@@ -48,16 +48,16 @@ BlockResult InsertEmptyChannel(RadioImage& image, int slot);
 
 // Removes the selected channels; after each, the channels up to the next empty one move up by
 // one. Selecting an empty row closes that gap.
-BlockResult DeleteAndCloseGap(RadioImage& image, const std::vector<int>& slots);
+BlockResult DeleteAndCloseGap(RadioImage& image, const std::vector<int>& chosen);
 
 // Moves the selection one channel up (`step` -1) or down (+1), each selected channel swapping
 // with its neighbour. Refused when a selected channel is at the end of its range.
-BlockResult MoveChannels(RadioImage& image, const std::vector<int>& slots, int step);
+BlockResult MoveChannels(RadioImage& image, const std::vector<int>& chosen, int step);
 
 // Moves the selected channels, in their order, to stand from `target` on (a drag and drop); the
 // channels between make room. The selection and `target` must lie in one range; a block that
 // would run past the end of the range is moved to end there.
-BlockResult MoveChannelsTo(RadioImage& image, const std::vector<int>& slots, int target);
+BlockResult MoveChannelsTo(RadioImage& image, const std::vector<int>& chosen, int target);
 
 // The status bar text of a selection of more than one row: "12 channels selected".
 std::string SelectionStatusText(std::size_t rows);

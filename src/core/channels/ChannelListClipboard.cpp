@@ -69,17 +69,17 @@ std::string PlaceName(int slot) {
 
 }  // namespace
 
-std::string ChannelListPayload(const RadioImage& image, const std::vector<int>& slots) {
+std::string ChannelListPayload(const RadioImage& image, const std::vector<int>& chosen) {
   std::string payload;
-  for (int slot : NormalizedSelection(slots))
+  for (int slot : NormalizedSelection(chosen))
     payload += ToTabForm(RecordKind::Memory, image.GetMemoryRecord(slot)) + "\r\n";
   payload.push_back('\0');
   return payload;
 }
 
-std::string ChannelListCsvText(const RadioImage& image, const std::vector<int>& slots) {
+std::string ChannelListCsvText(const RadioImage& image, const std::vector<int>& chosen) {
   std::string text;
-  for (int slot : NormalizedSelection(slots))
+  for (int slot : NormalizedSelection(chosen))
     if (!IsEmptyMemorySlot(image, slot)) text += CsvLine(MemoryCsvRow(image, slot));
   if (text.empty()) return text;
   return CsvLine({kCsvColumns.begin(), kCsvColumns.end()}) + text;

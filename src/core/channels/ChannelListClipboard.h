@@ -24,9 +24,9 @@ inline constexpr std::size_t kLongestChannelList = kLastMemoryIndex;
 // Clipboard text longer than this is no channel list of this radio and is not read as one.
 inline constexpr std::size_t kLongestChannelText = 256 * 1024;
 
-std::string ChannelListPayload(const RadioImage& image, const std::vector<int>& slots);
-// The used channels among `slots` as CSV text (UTF-8, header row first); "" when none is used.
-std::string ChannelListCsvText(const RadioImage& image, const std::vector<int>& slots);
+std::string ChannelListPayload(const RadioImage& image, const std::vector<int>& chosen);
+// The used channels among `chosen` as CSV text (UTF-8, header row first); "" when none is used.
+std::string ChannelListCsvText(const RadioImage& image, const std::vector<int>& chosen);
 
 // One record offered to Paste: a memory record in comma form ("" for an empty row), or the reason
 // a row of text cannot become one.

@@ -44,14 +44,14 @@ std::optional<std::string> Apply(MemoryEntry& e, const BulkMemoryChange& change)
 
 }  // namespace
 
-BulkEditResult ApplyBulkMemoryChange(RadioImage& image, const std::vector<int>& slots,
+BulkEditResult ApplyBulkMemoryChange(RadioImage& image, const std::vector<int>& chosen,
                                      const BulkMemoryChange& change) {
   BulkEditResult result;
   if (change.offset && !ParseOffsetEntry(*change.offset)) {
     result.error = kInvalidOffsetText;
     return result;
   }
-  for (int slot : NormalizedSelection(slots)) {
+  for (int slot : NormalizedSelection(chosen)) {
     if (IsEmptyMemorySlot(image, slot)) continue;
     MemoryEntry e = LoadMemoryEntry(image, slot);
     if (std::optional<std::string> refusal = Apply(e, change)) {

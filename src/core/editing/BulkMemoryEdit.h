@@ -45,8 +45,8 @@ struct BulkEditResult {
   std::vector<BulkEditSkip> skipped;
 };
 
-// Applies `change` to the used channels among `slots`; empty rows are passed over.
-BulkEditResult ApplyBulkMemoryChange(RadioImage& image, const std::vector<int>& slots,
+// Applies `change` to the used channels among `chosen`; empty rows are passed over.
+BulkEditResult ApplyBulkMemoryChange(RadioImage& image, const std::vector<int>& chosen,
                                      const BulkMemoryChange& change);
 
 // What the user is told afterwards; "" when every selected channel took the change.

@@ -100,6 +100,15 @@ class ChannelListsTest : public QObject {
     QCOMPARE(Form().Memory().SelectedMemorySlots().size(), std::size_t{220});
     QCOMPARE(Form().StatusPanelText(0), QStringLiteral("220 channels selected"));
 
+    // A right click inside the selection keeps it for the popup; outside, it selects that row.
+    Select({2, 3});
+    QTest::mousePress(Grid()->viewport(), Qt::RightButton, {},
+                      QPoint(20, Grid()->rowViewportPosition(2) + 2));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{2, 3}));
+    QTest::mousePress(Grid()->viewport(), Qt::RightButton, {},
+                      QPoint(20, Grid()->rowViewportPosition(5) + 2));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{6});
+
     Select({4});
     const StatusPanelTexts single = StatusBarPanels(Image(), GridKind::Memory, 4);
     for (int panel = 0; panel < 4; ++panel)
