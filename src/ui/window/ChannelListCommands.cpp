@@ -78,6 +78,11 @@ ChannelListCommands::ChannelListCommands(const WindowContext& window)
 
   actions.ChannelListActions = {InsertAction, DeleteGapAction, MoveUpAction, MoveDownAction,
                                 EditSelectedAction};
+  // Their keys belong to the memory grid: Ins typed in the comment box inserts no channel.
+  for (QAction* a : actions.ChannelListActions) {
+    a->setShortcutContext(Qt::WidgetShortcut);
+    window.memory.StringGrid1->addAction(a);
+  }
   actions.FindActions = {FindAction, FindNextAction, FindPreviousAction};
   connect(InsertAction, &QAction::triggered, this, &ChannelListCommands::InsertEmptyChannel);
   connect(DeleteGapAction, &QAction::triggered, this, &ChannelListCommands::DeleteAndCloseGap);
