@@ -1,10 +1,11 @@
 // The desktop program's window: start-up to the shown main window with the factory document,
-// RefreshImageViews of a full document, Open of a full .480 file, and opening each record editor
-// on a full document to its first paint. Runs offscreen with its
-// own settings folder. The resident memory after start-up is reported as rss_MB.
+// RefreshImageViews of a full document, Open of a full .480 file, opening each record editor
+// on a full document to its first paint, and the commands on many memory channels and find. Runs
+// offscreen with its own settings folder. The resident memory after start-up is reported as rss_MB.
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -18,16 +19,19 @@
 #include <string>
 
 #include "app/AppWindows.h"
+#include "channels/ChannelFind.h"
 #include "dialogs/EditDialogs.h"
 #include "dialogs/TCallForm.h"
 #include "dialogs/TDtmfForm.h"
 #include "dialogs/TMemoryForm.h"
 #include "dialogs/TVfoForm.h"
+#include "editing/BulkMemoryEdit.h"
 #include "file/ConfigFile.h"
 #include "image/FactoryDefaults.h"
 #include "settings/QtSettingsStore.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "window/ChannelListCommands.h"
 #include "window/MemoryPage.h"
 #include "window/TMainForm.h"
 #include "window/TStringGrid.h"
@@ -225,6 +229,91 @@ BENCHMARK(BM_OpenEditorOnFullDocument)
     ->DenseRange(0, 3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The commands on many memory channels, each on a selection of all 200 numbered channels of a
+// full document, through the window's actions, up to the painted grids and status bar (the undo
+// step included). Argument: 0 Copy, 1 Paste, 2 Cut, 3 Delete and Close Gap, 4 Insert Empty
+// Channel (channel 200 free, so 199 channels move), 5 Move Down (channels 001-199: 200 is the
+// last), 6 a drag of the block to row 1 of the edges' neighbour (channels 002-200 to 001),
+// 7 the change of "Edit Selected Channels..." after OK (tone on every channel).
+void BM_ChannelListCommand(benchmark::State& state) {
+  Window window;
+  window.Start();
+  orb::TMainForm& form = *window.form;
+  auto* lists = form.findChild<orb::ChannelListCommands*>();
+  if (!lists) {
+    state.SkipWithError("no channel list commands");
+    return;
+  }
+  std::vector<int> all;
+  for (int slot = 1; slot <= orb::kMemoryChannelCount; ++slot) all.push_back(slot);
+  const int command = static_cast<int>(state.range(0));
+  orb::RadioImage start = FullDocument();
+  if (command == 4) start.SetMemoryRecord(orb::kMemoryChannelCount, "");
+  std::vector<int> selection = all;
+  if (command == 5) selection.pop_back();
+  if (command == 6) selection.erase(selection.begin());
+  // Paste takes what a Copy of the full selection left on the clipboard.
+  form.Doc().Image() = start;
+  form.RefreshImageViews();
+  form.Memory().ActivateGrid(orb::GridKind::Memory);
+  form.Memory().SelectMemorySlots(all);
+  form.Actions().Copy->trigger();
+  orb::BulkMemoryChange tone;
+  tone.squelch = orb::SquelchChoice::Tone;
+  tone.toneIndex = 11;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.Doc().Image() = start;
+    form.RefreshImageViews();
+    form.Memory().SelectMemorySlots(command == 1 ? std::vector<int>{1} : selection);
+    form.UpdateEditCommands();
+    PaintGrids(form);
+    state.ResumeTiming();
+    switch (command) {
+      case 0:
+        form.Actions().Copy->trigger();
+        break;
+      case 1:
+        form.Actions().Paste->trigger();
+        break;
+      case 2:
+        form.Actions().Cut->trigger();
+        break;
+      case 3:
+        lists->DeleteGapAction->trigger();
+        break;
+      case 4:
+        form.Memory().SelectMemorySlots({1});
+        lists->InsertAction->trigger();
+        break;
+      case 5:
+        lists->MoveDownAction->trigger();
+        break;
+      case 6:
+        lists->MoveSelectionTo(1);
+        break;
+      case 7:
+        orb::ApplyBulkMemoryChange(form.Doc().Image(), selection, tone);
+        form.Views().Edited();
+        form.RefreshImageViews();
+        break;
+    }
+    PaintGrids(form);
+  }
+  if (!window.messages.shown.empty())
+    state.SkipWithError(window.messages.shown.front().text.c_str());
+}
+BENCHMARK(BM_ChannelListCommand)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+// Find over the full document with no channel matching (every slot is looked at), by name and
+// by frequency.
+void BM_FindInFullDocument(benchmark::State& state) {
+  const orb::RadioImage image = FullDocument();
+  const orb::ChannelQuery query(state.range(0) == 0 ? "NOSUCH" : "439.125");
+  for (auto _ : state) benchmark::DoNotOptimize(orb::FindChannel(image, query, 1, true));
+}
+BENCHMARK(BM_FindInFullDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

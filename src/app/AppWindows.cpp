@@ -15,6 +15,7 @@
 #include "serial/TKComm.h"
 #include "services/PrintDialogs.h"
 #include "services/QtClipboard.h"
+#include "window/ChannelListCommands.h"
 #include "window/ClipboardCommands.h"
 #include "window/ExtraCommands.h"
 #include "window/MemoryPage.h"
@@ -69,6 +70,8 @@ AppWindows::AppWindows(WindowServices services)
   const WindowContext window = mainForm_->Context();
   // Clipboard, memory sort and printing of the Memory page and the File menu.
   new ClipboardCommands(window);
+  // Insert, close gaps, move, find and edit many memory channels at once.
+  new ChannelListCommands(window);
   new SortCommand(window);
   new PrintCommands(window);
   // The memory, VFO, call and DTMF editors, opened from the grids.
@@ -86,11 +89,9 @@ AppWindows::~AppWindows() = default;
 
 bool AppWindows::Carries(std::string_view command) const {
   static constexpr std::pair<std::string_view, MainCommand> kCommands[] = {
-      {"Clipboard", MainCommand::Clipboard},
-      {"Sort", MainCommand::Sort},
-      {"Print", MainCommand::Print},
-      {"Read", MainCommand::Read},
-      {"Write", MainCommand::Write}};
+      {"Clipboard", MainCommand::Clipboard}, {"Sort", MainCommand::Sort},
+      {"Print", MainCommand::Print},         {"Read", MainCommand::Read},
+      {"Write", MainCommand::Write},         {"ChannelList", MainCommand::ChannelList}};
   for (const auto& [name, c] : kCommands)
     if (command == name) return mainForm_->CommandAvailable(c);
   if (command == "Editors") return mainForm_->Memory().HasEditors();

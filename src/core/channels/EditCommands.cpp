@@ -11,6 +11,8 @@ EditCommandState ComputeEditCommands(const EditCommandInputs& in) {
   s.editMenu = in.memoryPageActive;
   if (!in.memoryPageActive) return s;
   s.sort = in.Has(MainCommand::Sort);
+  s.find = in.Has(MainCommand::ChannelList);
+  s.channelList = s.find && in.activeGrid == GridKind::Memory;
   if (in.Has(MainCommand::Clipboard)) {
     s.copy = true;
     // The VFO and call grids have fixed entries: they can be overwritten but not emptied.

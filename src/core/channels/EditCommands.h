@@ -9,7 +9,7 @@ namespace orb {
 
 // Commands that join the window as their parts are built; until then they stay visible but
 // cannot be chosen.
-enum class MainCommand { Clipboard, Sort, Print, Read, Write, kCount };
+enum class MainCommand { Clipboard, Sort, Print, Read, Write, ChannelList, kCount };
 
 struct EditCommandInputs {
   bool memoryPageActive = true;
@@ -31,6 +31,9 @@ struct EditCommandState {
   bool print = false;
   bool read = false;
   bool write = false;
+  // The commands on many memory channels (insert, close gap, move, edit selected) and find.
+  bool channelList = false;
+  bool find = false;
 };
 
 EditCommandState ComputeEditCommands(const EditCommandInputs& in);

@@ -334,19 +334,12 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
   return out;
 }
 
-CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
-  CsvImportResult result;
-  const std::vector<CsvRow> rows = ParseCsv(CsvFileTextToUtf8(fileBytes));
-  if (rows.empty()) {
-    result.fileProblem = "The file holds no rows.";
-    return result;
-  }
-  // Columns by header name; spreadsheets sometimes change the case.
-  std::map<std::string, std::size_t> columns;
-  for (std::size_t i = 0; i < rows[0].fields.size(); ++i) {
-    std::string name = Trimmed(rows[0].fields[i]);
+CsvColumns CsvColumnsOfHeader(const std::vector<std::string>& header) {
+  CsvColumns columns;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string name = Trimmed(header[i]);
     for (const char* known : kCsvColumns) {
-      std::string k = known;
+      const std::string_view k = known;
       if (name.size() == k.size() &&
           std::equal(name.begin(), name.end(), k.begin(), [](char a, char b) {
             return std::tolower(static_cast<unsigned char>(a)) ==
@@ -355,6 +348,24 @@ CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
         columns.emplace(k, i);
     }
   }
+  return columns;
+}
+
+CsvValues CsvRowValues(const CsvColumns& columns, const std::vector<std::string>& fields) {
+  CsvValues values;
+  for (const auto& [name, index] : columns)
+    if (index < fields.size()) values[name] = fields[index];
+  return values;
+}
+
+CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
+  CsvImportResult result;
+  const std::vector<CsvRow> rows = ParseCsv(CsvFileTextToUtf8(fileBytes));
+  if (rows.empty()) {
+    result.fileProblem = "The file holds no rows.";
+    return result;
+  }
+  const CsvColumns columns = CsvColumnsOfHeader(rows[0].fields);
   if (!columns.count("Location") || !columns.count("Frequency")) {
     result.fileProblem = "The first row names no Location and Frequency columns.";
     return result;
@@ -362,10 +373,7 @@ CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
   // Rows go into a copy, so the document changes at once or not at all.
   RadioImage next = image;
   for (std::size_t r = 1; r < rows.size(); ++r) {
-    CsvValues values;
-    for (const auto& [name, index] : columns)
-      if (index < rows[r].fields.size()) values[name] = rows[r].fields[index];
-    const CsvChannel channel = MemoryRecordFromCsv(values, next);
+    const CsvChannel channel = MemoryRecordFromCsv(CsvRowValues(columns, rows[r].fields), next);
     if (!channel.reason.empty()) {
       result.skipped.push_back({rows[r].number, channel.reason});
       continue;

@@ -33,6 +33,13 @@ std::string ExportMemoryCsv(const RadioImage& image);
 // A row by column name (UTF-8 values; a column that is not there is empty).
 using CsvValues = std::map<std::string, std::string>;
 
+// The known columns a header row names, by their place in the row; spreadsheets sometimes change
+// the case of a name.
+using CsvColumns = std::map<std::string, std::size_t>;
+CsvColumns CsvColumnsOfHeader(const std::vector<std::string>& header);
+// The values of a row under the columns.
+CsvValues CsvRowValues(const CsvColumns& columns, const std::vector<std::string>& fields);
+
 struct CsvChannel {
   int slot = 0;        // 1..220 when the row was taken
   std::string record;  // the memory record for that slot

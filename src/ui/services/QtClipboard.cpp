@@ -28,10 +28,24 @@ std::optional<std::string> QtClipboard::Read(const std::string& format) {
 }
 
 void QtClipboard::Write(const std::string& format, const std::string& bytes) {
+  WriteForms({{{format, bytes}}, {}});
+}
+
+void QtClipboard::WriteForms(const ClipboardForms& forms) {
   auto* data = new QMimeData;
-  data->setData(MimeFormat(format), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  for (const auto& [format, bytes] : forms.formats)
+    data->setData(MimeFormat(format),
+                  QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (!forms.text.empty())
+    data->setText(QString::fromUtf8(forms.text.data(), static_cast<qsizetype>(forms.text.size())));
   // The clipboard takes the data and drops whatever it held before.
   QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<std::string> QtClipboard::ReadText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr || !data->hasText()) return std::nullopt;
+  return data->text().toStdString();
 }
 
 }  // namespace orb

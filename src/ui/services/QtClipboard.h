@@ -10,6 +10,8 @@ class QtClipboard : public Clipboard {
  public:
   std::optional<std::string> Read(const std::string& format) override;
   void Write(const std::string& format, const std::string& bytes) override;
+  void WriteForms(const ClipboardForms& forms) override;
+  std::optional<std::string> ReadText() override;
 };
 
 }  // namespace orb

@@ -3,6 +3,7 @@
 // its toolbar button and its grid popup items, so enabling it once enables it everywhere.
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -52,6 +53,10 @@ struct MainActions {
   QAction* Paste = nullptr;
   QAction* Delete = nullptr;
   QAction* Sort = nullptr;
+  // Commands that join later and follow the edit commands' rules: those on many memory channels
+  // are enabled while the memory grid is the active grid, the find commands on the Memory page.
+  std::vector<QAction*> ChannelListActions;
+  std::vector<QAction*> FindActions;
   QAction* HelpTopics = nullptr;
   QAction* About = nullptr;
 };

@@ -58,6 +58,7 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
   right->addWidget(CallGroup);
   right->addWidget(DtmfGroup);
   right->addStretch(1);
+  rightColumn_ = right;
   row->addLayout(right, 1);
   ActivateGrid(GridKind::Memory);
 }
@@ -93,6 +94,12 @@ void MemoryPage::CreateGrids() {
       {StringGrid3, GridKind::Call},
       {StringGrid4, GridKind::Dtmf},
   }};
+  // The memory grid works on many rows at once; the others on one.
+  StringGrid1->SetMultiRowSelection(true);
+  connect(StringGrid1, &TStringGrid::RowsSelected, this, [this] {
+    if (activeGrid_ == GridKind::Memory) emit SelectionChanged();
+  });
+  connect(StringGrid1, &TStringGrid::RowsDropped, this, &MemoryPage::MemoryRowsDropped);
   for (const auto& [grid, kind] : grids) {
     grid->SetRow(1);
     connect(grid, &TStringGrid::Entered, this, [this, kind = kind] { ActivateGrid(kind); });
@@ -134,6 +141,15 @@ int MemoryPage::CurrentSlot(GridKind grid) const {
   const TStringGrid* g = Grid(grid);
   const int row = g->Row();
   return RecordSlotOfRow(grid, row, g->Cell(1, row).toStdString(), wideBand_);
+}
+
+std::vector<int> MemoryPage::SelectedMemorySlots() const {
+  // Memory rows are the memory slots.
+  return StringGrid1->SelectedRows();
+}
+
+void MemoryPage::SelectMemorySlots(const std::vector<int>& memorySlots) {
+  StringGrid1->SelectRows(memorySlots);
 }
 
 void MemoryPage::ActivateGrid(GridKind grid) {
@@ -209,6 +225,10 @@ void MemoryPage::ShowDocument(const Document& document) {
     StringGrid3->SetCell(2, slot + 1, QString::fromLatin1(CallFrequencyText(image, slot).c_str()));
   for (int slot = 0; slot < kDtmfSlotCount; ++slot)
     StringGrid4->SetCell(2, slot + 1, ToScreenText(DtmfCodeText(image, slot), market_));
+}
+
+void MemoryPage::AddBelowGrids(QWidget* widget) {
+  rightColumn_->addWidget(widget);
 }
 
 bool MemoryPage::HasEditors() const {

@@ -4,12 +4,14 @@
 // status bar and the record editors work on.
 
 #include <QWidget>
+#include <vector>
 
 #include "channels/GridTexts.h"
 #include "document/DocumentView.h"
 
 class QGroupBox;
 class QMenu;
+class QVBoxLayout;
 
 namespace orb {
 
@@ -33,6 +35,10 @@ class MemoryPage : public QWidget, public DocumentView {
   // The record slot the current row of `grid` stands for; -1 for none.
   int CurrentSlot(GridKind grid) const;
   int CurrentSlot() const { return CurrentSlot(activeGrid_); }
+  // The memory slots of the rows selected in the memory grid, ascending (the current row alone
+  // when no other is selected), and their selection by the program.
+  std::vector<int> SelectedMemorySlots() const;
+  void SelectMemorySlots(const std::vector<int>& memorySlots);
 
   TStringGrid* StringGrid1 = nullptr;  // memory channels
   TStringGrid* StringGrid2 = nullptr;  // VFO
@@ -43,6 +49,9 @@ class MemoryPage : public QWidget, public DocumentView {
   QGroupBox* CallGroup = nullptr;
   QGroupBox* DtmfGroup = nullptr;
 
+  // A widget under the VFO, call and DTMF grids (the find bar).
+  void AddBelowGrids(QWidget* widget);
+
   // Whether an editor answers EditorRequested (the help describes the editors only then).
   bool HasEditors() const;
 
@@ -51,11 +60,14 @@ class MemoryPage : public QWidget, public DocumentView {
   void SelectionChanged();
   // A double-click on a row or Enter in a grid: the editor of that grid opens on its current row.
   void EditorRequested(GridKind grid);
+  // Selected memory rows were dragged to the memory slot `slot`.
+  void MemoryRowsDropped(int slot);
 
  private:
   void CreateGrids();
   void LabelRows(const Document& document);
 
+  QVBoxLayout* rightColumn_ = nullptr;
   GridKind activeGrid_ = GridKind::Memory;
   // The market code and band range the fonts and rows were last set for ('\0': not yet).
   char appliedMarket_ = '\0';

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "channels/ChannelBlocks.h"
 #include "channels/StatusBarTexts.h"
 #include "document/Document.h"
 #include "document/StartupSettings.h"
@@ -172,7 +173,12 @@ QString TMainForm::StatusPanelText(int panel) const {
 void TMainForm::UpdateStatusBar() {
   if (!MemoryPageActive()) return;
   const GridKind grid = memoryPage_->ActiveGrid();
-  statusBar_->Show(StatusBarPanels(document_.Image(), grid, memoryPage_->CurrentSlot(grid)),
+  // Many memory rows: the panels name the selection instead of one channel.
+  const std::size_t rows =
+      grid == GridKind::Memory ? memoryPage_->SelectedMemorySlots().size() : std::size_t{1};
+  statusBar_->Show(rows > 1
+                       ? StatusPanelTexts{SelectionStatusText(rows), "", "", ""}
+                       : StatusBarPanels(document_.Image(), grid, memoryPage_->CurrentSlot(grid)),
                    document_.MarketCode());
 }
 
@@ -203,6 +209,8 @@ void TMainForm::UpdateEditCommands() {
   actions_.Copy->setEnabled(state.copy);
   actions_.Paste->setEnabled(state.paste);
   actions_.Sort->setEnabled(state.sort);
+  for (QAction* a : actions_.ChannelListActions) a->setEnabled(state.channelList);
+  for (QAction* a : actions_.FindActions) a->setEnabled(state.find);
   actions_.Print->setEnabled(state.print);
   for (QAction* a : {actions_.ReadAll, actions_.ReadMemory, actions_.ReadMenuItems})
     a->setEnabled(state.read);

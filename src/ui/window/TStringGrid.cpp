@@ -1,13 +1,22 @@
 #include "window/TStringGrid.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace orb {
+namespace {
+
+constexpr const char* kRowDragFormat = "application/x-orb-q480-grid-rows";
+
+}  // namespace
 
 StringGridModel::StringGridModel(int colCount, int rowCount, QObject* parent)
     : QAbstractTableModel(parent), cols_(colCount), dataRows_(std::max(0, rowCount - 1)) {
@@ -40,6 +49,11 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
   return {};
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
 }
 
 void StringGridModel::SetRowCount(int rows) {
@@ -197,7 +211,129 @@ void TStringGrid::SelectRowAtPointer(int viewportY, bool onHeader) {
     return;
   }
   const int row = rowAt(viewportY);
-  if (row >= 0) SetRow(row + 1);
+  if (row < 0) return;
+  // The popup of a selection works on all of it: a row inside it only becomes the current row.
+  const QModelIndex at = model_->index(row, 0);
+  if (multiRow_ && selectionModel()->isRowSelected(row, {}) &&
+      selectionModel()->selectedRows().size() > 1) {
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    return;
+  }
+  SetRow(row + 1);
+}
+
+void TStringGrid::SetMultiRowSelection(bool on) {
+  multiRow_ = on;
+  setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  setDragEnabled(on);
+  setAcceptDrops(on);
+  viewport()->setAcceptDrops(on);
+  setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+  disconnect(selectionModel(), &QItemSelectionModel::selectionChanged, this, nullptr);
+  if (on)
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { emit RowsSelected(); });
+}
+
+std::vector<int> TStringGrid::SelectedRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
+  std::sort(rows.begin(), rows.end());
+  if (rows.empty() && Row() > 0) rows.push_back(Row());
+  return rows;
+}
+
+void TStringGrid::SelectRows(const std::vector<int>& rows) {
+  QItemSelection selection;
+  for (int row : rows)
+    if (row >= 1 && row < RowCount())
+      selection.select(model_->index(row - 1, 0), model_->index(row - 1, ColCount() - 1));
+  if (selection.isEmpty()) return;
+  const QModelIndex first = model_->index(*std::min_element(rows.begin(), rows.end()) - 1, 0);
+  selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  scrollTo(first);
+  // A grid without the focus (the find bar has it) must show the new selection at once.
+  viewport()->update();
+}
+
+QMimeData* TStringGrid::RowDragData() const {
+  auto* data = new QMimeData;
+  data->setData(QString::fromLatin1(kRowDragFormat),
+                QByteArray::number(reinterpret_cast<quintptr>(this)));
+  return data;
+}
+
+void TStringGrid::startDrag(Qt::DropActions /*supportedActions*/) {
+  if (!multiRow_) return;
+  auto* drag = new QDrag(this);
+  drag->setMimeData(RowDragData());
+  drag->exec(Qt::MoveAction);
+}
+
+int TStringGrid::DropRow(const QDropEvent* event) const {
+  const QMimeData* data = event->mimeData();
+  if (!multiRow_ || !data ||
+      data->data(QString::fromLatin1(kRowDragFormat)) !=
+          QByteArray::number(reinterpret_cast<quintptr>(this)))
+    return 0;
+  const int row = rowAt(event->position().toPoint().y());
+  // Below the last row: the block goes to the end.
+  return row < 0 ? RowCount() - 1 : row + 1;
+}
+
+void TStringGrid::dragEnterEvent(QDragEnterEvent* event) {
+  if (DropRow(event) == 0) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+}
+
+void TStringGrid::dragMoveEvent(QDragMoveEvent* event) {
+  const int row = DropRow(event);
+  if (row == 0) {
+    event->ignore();
+    return;
+  }
+  // Near the edges the grid scrolls, so a block can be dragged to any row.
+  const int y = event->position().toPoint().y();
+  if (y < rowHeight_) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  if (y > viewport()->height() - rowHeight_)
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  if (row != dropRow_) {
+    dropRow_ = row;
+    viewport()->update();
+  }
+  event->acceptProposedAction();
+}
+
+void TStringGrid::dragLeaveEvent(QDragLeaveEvent* event) {
+  dropRow_ = 0;
+  viewport()->update();
+  event->accept();
+}
+
+void TStringGrid::dropEvent(QDropEvent* event) {
+  const int row = DropRow(event);
+  dropRow_ = 0;
+  viewport()->update();
+  if (row == 0) {
+    event->ignore();
+    return;
+  }
+  // The grid's rows are the document's; the owner moves the records and redraws.
+  event->acceptProposedAction();
+  emit RowsDropped(row);
+}
+
+void TStringGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (dropRow_ == 0) return;
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+  const int y = rowViewportPosition(dropRow_ - 1);
+  painter.drawLine(0, y, viewport()->width(), y);
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {

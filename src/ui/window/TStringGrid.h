@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMenu;
+class QMimeData;
 
 namespace orb {
 
@@ -21,6 +22,8 @@ class StringGridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // Rows can be dragged (where the grid allows it) but not edited.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   // `rows` counts the header row, as the grid does.
   void SetRowCount(int rows);
@@ -68,11 +71,24 @@ class TStringGrid : public QTableView {
   // The popup opened by the right mouse button, after the row under the pointer is selected.
   void SetPopupMenu(QMenu* menu) { popup_ = menu; }
 
+  // Many rows at once: Shift and Ctrl with clicks and arrows, Ctrl+A, and dragging the selected
+  // rows to another row (reported by RowsDropped; the grid itself moves nothing).
+  void SetMultiRowSelection(bool on);
+  // The selected data rows in ascending order; the current row alone when none is selected.
+  std::vector<int> SelectedRows() const;
+  // Selects `rows` (data rows), the first of them becoming the current row.
+  void SelectRows(const std::vector<int>& rows);
+  // What a drag of this grid's rows carries; a drop of anything else is refused.
+  QMimeData* RowDragData() const;
+
  signals:
   void Entered();        // the grid got the keyboard focus
   void Clicked();        // a click, or the current row moved
   void DoubleClicked();  // a double-click on a data row
   void EnterPressed();   // the Enter key
+  void RowsSelected();   // the set of selected rows changed
+  // Selected rows were dragged and dropped on data row `row`.
+  void RowsDropped(int row);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -83,6 +99,12 @@ class TStringGrid : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Right button: the row under the pointer becomes the current row; the header band selects
@@ -91,8 +113,13 @@ class TStringGrid : public QTableView {
   // The last column is widened (or narrowed) to fill the client width.
   void FillLastColumn();
 
+  // The data row a drop at `event` lands on, 0 when the drop is not ours.
+  int DropRow(const QDropEvent* event) const;
+
   StringGridModel* model_;
   QMenu* popup_ = nullptr;
+  bool multiRow_ = false;
+  int dropRow_ = 0;  // drawn as a line above that row while a drag is over the grid
   int rowHeight_ = 18;
 };
 

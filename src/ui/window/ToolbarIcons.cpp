@@ -110,6 +110,30 @@ void Draw(QPainter& p, ToolbarGlyph glyph) {
     case ToolbarGlyph::Redo:
       TurnArrow(p, glyph == ToolbarGlyph::Undo);
       break;
+    case ToolbarGlyph::MoveUp:
+    case ToolbarGlyph::MoveDown: {
+      // Three rows of a list with an arrow beside them.
+      p.setBrush(QColor(230, 230, 230));
+      for (int i = 0; i < 3; ++i) p.drawRect(QRectF(1.5, 2.5 + 4 * i, 7, 3));
+      const bool up = glyph == ToolbarGlyph::MoveUp;
+      p.setBrush(QColor(30, 60, 150));
+      p.setPen(Qt::NoPen);
+      p.drawRect(QRectF(11, up ? 7 : 2, 2.5, 7));
+      QPolygonF head;
+      if (up)
+        head << QPointF(9, 7.5) << QPointF(15.5, 7.5) << QPointF(12.25, 2);
+      else
+        head << QPointF(9, 8.5) << QPointF(15.5, 8.5) << QPointF(12.25, 14);
+      p.drawPolygon(head);
+      break;
+    }
+    case ToolbarGlyph::Find:
+      p.setBrush(QColor(210, 230, 250));
+      p.setPen(QPen(QColor(40, 40, 40), 1.5));
+      p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+      p.setPen(QPen(QColor(40, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
+      break;
   }
 }
 

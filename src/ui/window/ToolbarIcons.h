@@ -5,7 +5,22 @@
 
 namespace orb {
 
-enum class ToolbarGlyph { New, Open, Save, Print, Read, Write, Cut, Copy, Paste, Undo, Redo };
+enum class ToolbarGlyph {
+  New,
+  Open,
+  Save,
+  Print,
+  Read,
+  Write,
+  Cut,
+  Copy,
+  Paste,
+  Undo,
+  Redo,
+  MoveUp,
+  MoveDown,
+  Find
+};
 
 QIcon ToolbarIcon(ToolbarGlyph glyph);
 

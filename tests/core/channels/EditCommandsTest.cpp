@@ -52,5 +52,17 @@ TEST(EditCommands, OtherPagesDisableTheEditMenuButNotTheFileAndRadioCommands) {
   EXPECT_TRUE(s.print && s.read && s.write);
 }
 
+TEST(EditCommands, ChannelListCommandsOnTheMemoryGridFindOnTheMemoryPage) {
+  for (GridKind grid : {GridKind::Memory, GridKind::Vfo, GridKind::Call, GridKind::Dtmf}) {
+    EditCommandInputs in = With({MainCommand::ChannelList});
+    in.activeGrid = grid;
+    EXPECT_EQ(ComputeEditCommands(in).channelList, grid == GridKind::Memory);
+    EXPECT_TRUE(ComputeEditCommands(in).find);
+    in.memoryPageActive = false;
+    EXPECT_FALSE(ComputeEditCommands(in).channelList || ComputeEditCommands(in).find);
+  }
+  EXPECT_FALSE(ComputeEditCommands(With({})).channelList);
+}
+
 }  // namespace
 }  // namespace orb
