@@ -44,7 +44,7 @@ class CliDocumentTest : public QObject {
   QString Path(const QString& name) const { return dir_.filePath(name); }
   std::string Bytes(const QString& path) {
     std::string bytes;
-    if (!orb::LoadFileBytes(path, bytes)) return "<unreadable>";
+    if (!orb::LoadFileBytes(path, bytes).ok) return "<unreadable>";
     return bytes;
   }
   QString StoreFile() const { return configHome_ + "/TALVERN/ORB-Q480.conf"; }
@@ -223,7 +223,7 @@ class CliDocumentTest : public QObject {
     image.SetMemoryRecord(7, "007,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Zed");
     image.SetMemoryRecord(9, "009,00144500000,3,0,0,0,0,0,09,0010,09,000600000,1,0,,,,Alpha");
     image.SetMemoryRecord(12, "012,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,");
-    QVERIFY(orb::SaveFileBytes(Path("unsorted.480"), orb::WriteConfigFile(image, "club")));
+    QVERIFY(orb::SaveFileBytes(Path("unsorted.480"), orb::WriteConfigFile(image, "club")).ok);
     const Result r = Run({"sort", "--by", "name", Path("unsorted.480"), "--market", "general", "-o",
                           Path("SORTED.480")});
     QCOMPARE(r.exitCode, 0);
@@ -250,7 +250,7 @@ class CliDocumentTest : public QObject {
       image.SetMemoryRecord(slot, orb::MemoryChannelName(slot) +
                                       ",00146520000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,");
     const QString in = Path("listed.480");
-    QVERIFY(orb::SaveFileBytes(in, orb::WriteConfigFile(image, "")));
+    QVERIFY(orb::SaveFileBytes(in, orb::WriteConfigFile(image, "")).ok);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", configHome_);

@@ -39,11 +39,11 @@ class CliExchangeTest : public QObject {
   QString Path(const QString& name) const { return dir_.filePath(name); }
   std::string Bytes(const QString& path) {
     std::string bytes;
-    if (!orb::LoadFileBytes(path, bytes)) return "<unreadable>";
+    if (!orb::LoadFileBytes(path, bytes).ok) return "<unreadable>";
     return bytes;
   }
   void Write(const QString& path, const std::string& bytes) {
-    QVERIFY(orb::SaveFileBytes(path, bytes));
+    QVERIFY(orb::SaveFileBytes(path, bytes).ok);
   }
 
  private slots:

@@ -18,7 +18,6 @@ namespace orb {
 namespace {
 
 constexpr const char* kFileOpenError = "File Open error.";
-constexpr const char* kFileWriteError = "File write error.";
 
 QString Q(const std::string& utf8) {
   return QString::fromStdString(utf8);
@@ -85,7 +84,7 @@ bool TMainForm::OpenFile(const QString& path) {
 
 bool TMainForm::LoadChosenFile(const QString& path) {
   std::string bytes;
-  if (!LoadFileBytes(path, bytes) || !LoadDocument(path.toStdString(), bytes)) {
+  if (!LoadFileBytes(path, bytes).ok || !LoadDocument(path.toStdString(), bytes)) {
     services_.messages->Error(kFileOpenError);
     return false;
   }
@@ -101,7 +100,7 @@ bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
       joined.empty() ? joined
                      : QDir::cleanPath(QFileInfo(Q(joined)).absoluteFilePath()).toStdString();
   std::string bytes;
-  if (!LoadFileBytes(Q(path), bytes) ||
+  if (!LoadFileBytes(Q(path), bytes).ok ||
       KindOfDocumentFile(path) != DocumentFileKind::Configuration) {
     services_.messages->Error(kFileOpenError);
     return false;
@@ -110,13 +109,9 @@ bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
 }
 
 bool TMainForm::WriteDocument(const std::string& path) {
-  QString why;
-  bool couldNotOpen = false;
-  if (!SaveFileBytes(Q(path), document_.FileBytes(), &why, &couldNotOpen)) {
+  if (const FileResult saved = SaveFileBytes(Q(path), document_.FileBytes()); !saved.ok) {
     // A write that failed part-way says why (a full disk reads "No space left on device").
-    services_.messages->Error(couldNotOpen
-                                  ? std::string(kFileOpenError)
-                                  : std::string(kFileWriteError) + "\n" + why.toStdString());
+    services_.messages->Error(SaveFailureMessage(saved));
     return false;
   }
   document_.Saved(path);

@@ -418,7 +418,6 @@ class MemoryCommandsTest : public QObject {
     QVERIFY(!h_->document.Modified());
 
     print_.pdfAnswer = dir_.filePath(QStringLiteral("no/such/folder/listing.pdf"));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     file[print + 1]->trigger();
     QCOMPARE(h_->messages.Texts(), std::vector<std::string>{"File Open error."});
   }
