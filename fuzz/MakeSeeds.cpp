@@ -56,6 +56,16 @@ std::string Companion(const std::string& ownFile) {
   return file;
 }
 
+// The first `count` lines of a text: a short seed keeps each run of the fuzzer fast.
+std::string FirstLines(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int n = 0; n < count && end != std::string::npos; ++n) {
+    end = text.find('\n', end);
+    if (end != std::string::npos) ++end;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +85,7 @@ int main(int argc, char** argv) {
       Seed(harness, name + "-full.480", t, full);
     }
     Seed("companion_import", name + "-full.q4", t, Companion(full));
-    Seed("csv_import", name + "-full.csv", t, ExportMemoryCsv(DemoDocument(type)));
+    Seed("csv_import", name + "-rows.csv", t, FirstLines(ExportMemoryCsv(DemoDocument(type)), 16));
 
     // A full read of each mode, and a full write, of a radio holding a full document.
     for (int mode = 0; mode < 3; ++mode) {
