@@ -1,7 +1,5 @@
 #include "file/SafeFile.h"
 
-#include "document/DocumentNames.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+
+#include "document/DocumentNames.h"
 
 namespace orb {
 namespace {
@@ -266,7 +266,7 @@ FileResult CheckOutputTarget(const std::string& path, std::string_view extension
   if (!HasExtension(path, extension))
     return Refused("The name must end in " + std::string(extension));
   for (const std::string& input : inputs)
-    if (IsSameFile(path, input)) return Refused("It is the file " + input + " being read");
+    if (IsSameFile(path, input)) return Refused("It is the input file " + input);
   return CheckSaveTarget(path);
 }
 
