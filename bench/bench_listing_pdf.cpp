@@ -1,13 +1,14 @@
 // The printed listing of a full document painted into a PDF file, as "Export PDF" and
-// "orb-q480-cli listing --pdf" do it; meant to stay under 300 ms.
+// "orb-q480-cli listing --pdf" do it: painted in memory, then saved as documents are (temporary
+// file, flush, rename); meant to stay under 300 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "file/FileIo.h"
 #include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
 #include "listing/Listing.h"
@@ -34,9 +35,9 @@ void BM_ListingPdfOfFullDocument(benchmark::State& state) {
   std::size_t pages = 0;
   for (auto _ : state) {
     const auto listing = orb::BuildListing(image, "ORB-Q480 [Untitled]", "A comment");
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    if (!orb::PaintListing(writer, listing, orb::MarketCode(image)))
+    const std::string pdf =
+        orb::ListingPdf(listing, orb::MarketCode(image), QPageSize(QPageSize::A4));
+    if (pdf.empty() || !orb::SaveFileBytes(path, pdf).ok)
       state.SkipWithError("the PDF could not be written");
     pages = listing.size();
   }

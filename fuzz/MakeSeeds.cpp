@@ -8,6 +8,7 @@
 #include <string>
 
 #include "file/ConfigFile.h"
+#include "file/CsvChannels.h"
 #include "fuzz/FuzzSupport.h"
 #include "image/FactoryDefaults.h"
 #include "sim/DemoDocument.h"
@@ -55,6 +56,16 @@ std::string Companion(const std::string& ownFile) {
   return file;
 }
 
+// The first `count` lines of a text: a short seed keeps each run of the fuzzer fast.
+std::string FirstLines(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int n = 0; n < count && end != std::string::npos; ++n) {
+    end = text.find('\n', end);
+    if (end != std::string::npos) ++end;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +85,7 @@ int main(int argc, char** argv) {
       Seed(harness, name + "-full.480", t, full);
     }
     Seed("companion_import", name + "-full.q4", t, Companion(full));
+    Seed("csv_import", name + "-rows.csv", t, FirstLines(ExportMemoryCsv(DemoDocument(type)), 16));
 
     // A full read of each mode, and a full write, of a radio holding a full document.
     for (int mode = 0; mode < 3; ++mode) {
@@ -99,6 +111,20 @@ int main(int argc, char** argv) {
   usa.SetAerolinkMenuItem(0, "SSTV MENU");
   for (const char* harness : {"config_file", "save_reopen"})
     Seed(harness, "usa-header-texts.480", 0, WriteConfigFile(usa, "RADIO MENU"));
+
+  // A record that once read back as a section header: its text before a NUL byte is "VFO DATA".
+  Seed("save_reopen", "nul-after-header-text.480", 0x43,
+       std::string("\n\nCALL DATA\nVFO DATA\0", 21));
+
+  // Channel lists as other programs and hostile files write them: a stray quote inside a field,
+  // names a spreadsheet would run as formulas, control bytes, and a quote left open.
+  Seed("csv_import", "stray-quote.csv", 0,
+       "Location,Name,Frequency\r\n1,5\" ANT,146.520000\r\n2,Two,146.540000\r\n");
+  Seed("csv_import", "formula-names.csv", 0,
+       "Location,Name,Frequency\r\n1,=SUM(A1),146.520000\r\n2,'+CALL,146.540000\r\n"
+       "3,@ME,146.560000\r\n4,-X\x1b[2J,146.580000\r\n");
+  Seed("csv_import", "unclosed-quote.csv", 0,
+       "Location,Name,Frequency\n1,One,146.520000\n2,\"Two,146.540000\n3,Three,146.560000\n");
 
   // One sample of each text parser's input.
   const char* texts[] = {

@@ -6,6 +6,7 @@
 
 #include "document/DocumentNames.h"
 #include "file/FileIo.h"
+#include "file/TerminalText.h"
 #include "image/MarketType.h"
 #include "messages/UserTexts.h"
 #include "settings/QtSettingsStore.h"
@@ -68,36 +69,42 @@ bool PrepareFactoryDocument(const Args& args, Document& document, std::string& e
 }
 
 void PrintError(const std::string& message) {
-  std::cerr << "orb-q480-cli: " << message << '\n';
+  std::cerr << "orb-q480-cli: " << TerminalLines(message) << '\n';
 }
 
 std::string FileErrorHead(bool couldNotOpen) {
   return std::string(couldNotOpen ? kFileOpenErrorText : kFileWriteErrorText) + " ";
 }
 
-bool CheckOutputDocument(const std::string& path) {
-  QString why;
-  if (!HasExtension(path, ".480")) {
-    why = "an output document needs the extension .480";
-  } else {
-    // Links followed; a device, pipe or folder in its place, a file the user may not write, or
-    // a folder where no file can be made are all found here, before anything is done.
-    CanSaveTo(QString::fromLocal8Bit(path.c_str()), &why);
+bool CheckOutput(const std::string& path, std::string_view extension,
+                 const std::vector<std::string>& inputs) {
+  QStringList local;
+  for (const std::string& input : inputs) local << QString::fromLocal8Bit(input.c_str());
+  // Links followed; a device, pipe or folder in its place, a file the user may not write, a
+  // folder where no file can be made, or one of the command's own inputs are all found here,
+  // before anything is done.
+  const FileResult target = CanSaveOutputTo(QString::fromLocal8Bit(path.c_str()), extension, local);
+  if (target.ok) return true;
+  PrintError(FileErrorHead() + path + ": " + target.error);
+  return false;
+}
+
+bool SaveOutput(const std::string& path, std::string_view bytes) {
+  if (path == kStandardOutput) {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    if (std::cout) return true;
+    PrintError(FileErrorHead(false) + "standard output");
+    return false;
   }
-  if (why.isEmpty()) return true;
-  PrintError(FileErrorHead() + path + ": " + why.toStdString());
+  const FileResult saved = SaveFileBytes(QString::fromLocal8Bit(path.c_str()), bytes);
+  if (saved.ok) return true;
+  PrintError(FileErrorHead(saved.couldNotOpen) + path + ": " + saved.error);
   return false;
 }
 
 bool SaveDocument(const std::string& path, const Document& document) {
-  QString why;
-  bool couldNotOpen = false;
-  if (!SaveFileBytes(QString::fromLocal8Bit(path.c_str()), document.FileBytes(), &why,
-                     &couldNotOpen)) {
-    PrintError(FileErrorHead(couldNotOpen) + path + ": " + why.toStdString());
-    return false;
-  }
-  return true;
+  return SaveOutput(path, document.FileBytes());
 }
 
 }  // namespace orb::cli
@@ -106,7 +113,8 @@ namespace orb::cli {
 
 bool OpenDocument(const std::string& path, Document& document) {
   std::string bytes;
-  if (!LoadFileBytes(QString::fromLocal8Bit(path.c_str()), bytes) || !document.Open(path, bytes)) {
+  if (!LoadFileBytes(QString::fromLocal8Bit(path.c_str()), bytes).ok ||
+      !document.Open(path, bytes)) {
     PrintError(FileErrorHead() + path);
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/Document.h"
@@ -39,20 +40,34 @@ bool ParseArgs(const std::vector<std::string>& argv, const std::vector<std::stri
 // can be found or --market names none of the four.
 bool PrepareFactoryDocument(const Args& args, Document& document, std::string& error);
 
-// Prints "orb-q480-cli: <message>" on standard error.
+// Prints "orb-q480-cli: <message>" on standard error, control characters (of a path or a
+// name in it) written as visible escapes.
 void PrintError(const std::string& message);
 // The start of a file error line, before the file's name: kFileOpenErrorText, or
 // kFileWriteErrorText when a file could be opened but not written, and a blank.
 std::string FileErrorHead(bool couldNotOpen = true);
 
-// Whether `path` may take an output document, by the rules of Save As: its extension is ".480"
-// (any case) and the file can be created there. Otherwise a file open error is printed and false
-// returned, before anything is done.
-bool CheckOutputDocument(const std::string& path);
+// The output name that stands for standard output ("-o -"), where an output may go there.
+inline constexpr const char* kStandardOutput = "-";
 
-// Writes the document as a .480 file; false (error printed) when it could not be written: a file
-// open error when the file could not be created, a file write error when a write failed part-way
-// (the old file then stays as it was).
+// Whether `path` may take an output whose name must end in `extension` (".480", ".csv", ".pdf",
+// any case), by the rules of Save As: the name has the extension, it is none of `inputs` (the
+// files the command reads), and the file can be created there. Otherwise kFileOpenErrorText
+// is printed and false returned, before anything is done.
+bool CheckOutput(const std::string& path, std::string_view extension,
+                 const std::vector<std::string>& inputs = {});
+inline bool CheckOutputDocument(const std::string& path,
+                                const std::vector<std::string>& inputs = {}) {
+  return CheckOutput(path, ".480", inputs);
+}
+
+// Writes `bytes` to `path` as documents are saved (temporary file, flush, rename), or to
+// standard output for kStandardOutput; false (error printed) when it could not be written:
+// kFileOpenErrorText when the file could not be created, kFileWriteErrorText when a write
+// failed part-way (the old file then stays as it was).
+bool SaveOutput(const std::string& path, std::string_view bytes);
+
+// Writes the document as a .480 file (as SaveOutput).
 bool SaveDocument(const std::string& path, const Document& document);
 
 // Replaces the document by the file `path` by the rules of the window's Open; false (error

@@ -29,8 +29,8 @@ int RunImport(const std::vector<std::string>& argv) {
                              : error);
     return kUsage;
   }
-  if (!CheckOutputDocument(args.Get("-o"))) return kFileError;
   const std::string& in = args.positional[0];
+  if (!CheckOutputDocument(args.Get("-o"), {in})) return kFileError;
   if (KindOfDocumentFile(in) != DocumentFileKind::Companion) {
     PrintError(FileErrorHead() + in + ": only .q4 files can be imported");
     return kFileError;

@@ -7,6 +7,7 @@
 #include "document/DocumentDiff.h"
 #include "file/CsvChannels.h"
 #include "file/FileIo.h"
+#include "file/TerminalText.h"
 
 namespace orb::cli {
 namespace {
@@ -29,21 +30,15 @@ int RunExportCsv(const std::vector<std::string>& argv) {
   std::string error;
   if (!ParseArgs(argv, {"-o", "--market", "--type"}, args, error) || args.positional.size() != 1 ||
       !args.Has("-o")) {
-    PrintError(error.empty() ? "usage: export-csv IN.480 -o OUT.csv [--market M | --type S]"
+    PrintError(error.empty() ? "usage: export-csv IN.480 -o OUT.csv|- [--market M | --type S]"
                              : error);
     return kUsage;
   }
+  const std::string out = args.Get("-o");
+  if (out != kStandardOutput && !CheckOutput(out, ".csv", {args.positional[0]})) return kFileError;
   Document document;
   if (const int code = LoadDocument(args, args.positional[0], document); code != kDone) return code;
-  const std::string out = args.Get("-o");
-  QString why;
-  bool couldNotOpen = false;
-  if (!SaveFileBytes(QString::fromLocal8Bit(out.c_str()), ExportMemoryCsv(document.Image()), &why,
-                     &couldNotOpen)) {
-    PrintError(FileErrorHead(couldNotOpen) + out + ": " + why.toStdString());
-    return kFileError;
-  }
-  return kDone;
+  return SaveOutput(out, ExportMemoryCsv(document.Image())) ? kDone : kFileError;
 }
 
 int RunImportCsv(const std::vector<std::string>& argv) {
@@ -56,16 +51,19 @@ int RunImportCsv(const std::vector<std::string>& argv) {
                              : error);
     return kUsage;
   }
-  if (!CheckOutputDocument(args.Get("-o"))) return kFileError;
+  const std::string in = args.positional[0];
+  std::vector<std::string> inputs = {in};
+  if (args.Has("--into")) inputs.push_back(args.Get("--into"));
+  const std::string out = args.Get("-o");
+  if (!CheckOutputDocument(out, inputs)) return kFileError;
   Document document;
   if (!PrepareFactoryDocument(args, document, error)) {
     PrintError(error);
     return kUsage;
   }
   if (args.Has("--into") && !OpenDocument(args.Get("--into"), document)) return kFileError;
-  const std::string in = args.positional[0];
   std::string bytes;
-  if (!LoadFileBytes(QString::fromLocal8Bit(in.c_str()), bytes)) {
+  if (!LoadFileBytes(QString::fromLocal8Bit(in.c_str()), bytes).ok) {
     PrintError(FileErrorHead() + in);
     return kFileError;
   }
@@ -74,9 +72,14 @@ int RunImportCsv(const std::vector<std::string>& argv) {
     PrintError(FileErrorHead() + in + ": " + result.fileProblem);
     return kFileError;
   }
-  std::cerr << CsvImportReport(result);
-  std::cerr << result.taken << " channels taken, " << result.skipped.size() << " rows skipped\n";
-  return SaveDocument(args.Get("-o"), document) ? kDone : kFileError;
+  // Reasons quote the file's cells, which cannot steer the terminal.
+  std::cerr << TerminalLines(CsvImportReport(result));
+  std::cerr << result.taken << " channels taken, " << result.skippedCount << " rows skipped\n";
+  if (result.taken == 0) {
+    PrintError("no channel could be imported from " + in + "; " + out + " was not written");
+    return kFileError;
+  }
+  return SaveDocument(out, document) ? kDone : kFileError;
 }
 
 int RunDiff(const std::vector<std::string>& argv) {

@@ -2,11 +2,10 @@
 
 #include <QFileInfo>
 #include <QPageSize>
-#include <QPdfWriter>
-#include <iostream>
 
 #include "channels/MemorySort.h"
 #include "cli/CliSupport.h"
+#include "file/TerminalText.h"
 #include "listing/Listing.h"
 #include "listing/ListingPainter.h"
 
@@ -44,7 +43,7 @@ int RunSort(const std::vector<std::string>& argv) {
     PrintError("--by must be frequency or name");
     return kUsage;
   }
-  if (!CheckOutputDocument(args.Get("-o"))) return kFileError;
+  if (!CheckOutputDocument(args.Get("-o"), {args.positional[0]})) return kFileError;
   Document document;
   if (const int code = LoadInput(args, document); code != kDone) return code;
   SortMemoryChannels(document.Image(), by == "name" ? SortKey::Name : SortKey::Frequency);
@@ -54,30 +53,37 @@ int RunSort(const std::vector<std::string>& argv) {
 int RunListing(const std::vector<std::string>& argv) {
   Args args;
   std::string error;
-  if (!ParseArgs(argv, {"--pdf", "--market", "--type"}, args, error) ||
-      args.positional.size() != 1) {
-    PrintError(error.empty() ? "usage: listing IN.480 [--pdf OUT.pdf] [--market M | --type S]"
+  if (!ParseArgs(argv, {"--pdf", "-o", "--market", "--type"}, args, error) ||
+      args.positional.size() != 1 || (args.Has("--pdf") && args.Has("-o"))) {
+    PrintError(error.empty() ? "usage: listing IN.480 [--pdf OUT.pdf | -o OUT.txt|-] "
+                               "[--market M | --type S]"
                              : error);
     return kUsage;
+  }
+  // The output is checked before any work: a PDF must be named .pdf, a text listing .txt
+  // (or "-" for standard output, the default), and neither may be the document itself.
+  const bool pdf = args.Has("--pdf");
+  const std::string out = pdf ? args.Get("--pdf") : args.Get("-o", kStandardOutput);
+  if (out != kStandardOutput || pdf) {
+    if (!CheckOutput(out, pdf ? ".pdf" : ".txt", {args.positional[0]})) return kFileError;
   }
   Document document;
   if (const int code = LoadInput(args, document); code != kDone) return code;
   const std::vector<ListingPage> pages =
       BuildListing(document.Image(), document.Caption(), document.Comment());
-  if (!args.Has("--pdf")) {
-    std::cout << ListingText(pages) << std::flush;
-    return std::cout ? kDone : kFileError;
+  if (!pdf) {
+    // Names and the comment cannot steer a terminal: their control characters are shown.
+    std::vector<ListingPage> shown = pages;
+    for (ListingPage& page : shown)
+      for (std::string& line : page) line = TerminalText(line);
+    return SaveOutput(out, ListingText(shown)) ? kDone : kFileError;
   }
-  const std::string out = args.Get("--pdf");
-  QPdfWriter writer(QString::fromLocal8Bit(out.c_str()));
-  writer.setTitle(QStringLiteral("ORB-Q480"));
-  writer.setCreator(QStringLiteral("ORB-Q480"));
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  if (!PaintListing(writer, pages, document.MarketCode())) {
-    PrintError(FileErrorHead() + out);
+  const std::string bytes = ListingPdf(pages, document.MarketCode(), QPageSize(QPageSize::A4));
+  if (bytes.empty()) {
+    PrintError(FileErrorHead(false) + out + ": the listing could not be painted");
     return kFileError;
   }
-  return kDone;
+  return SaveOutput(out, bytes) ? kDone : kFileError;
 }
 
 }  // namespace orb::cli

@@ -12,6 +12,7 @@
 
 #include "cli/CliSupport.h"
 #include "document/DocumentDiff.h"
+#include "file/TerminalText.h"
 #include "serial/CommTypes.h"
 #include "settings/QtSettingsStore.h"
 #include "transfer/RadioVerify.h"
@@ -135,10 +136,11 @@ int RunRead(const std::vector<std::string>& argv) {
 
   document.FinishRadioRead();
   if (!SaveDocument(args.Get("-o"), document)) return kFileError;
-  std::cout << "Type: " << image.GetMarketTypeRecord() << '\n';
-  std::cout << "Voice: " << image.GetVoiceFlag() << '\n';
+  // What the radio answered, shown so that no answer can steer the terminal.
+  std::cout << "Type: " << TerminalText(image.GetMarketTypeRecord()) << '\n';
+  std::cout << "Voice: " << TerminalText(image.GetVoiceFlag()) << '\n';
   for (int band = 0; band < kBandCount; ++band)
-    std::cout << "Limit" << band << ": " << image.GetBandLimitRecord(band) << '\n';
+    std::cout << "Limit" << band << ": " << TerminalText(image.GetBandLimitRecord(band)) << '\n';
   return kDone;
 }
 

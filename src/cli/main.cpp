@@ -39,8 +39,8 @@ const std::vector<Command>& Commands() {
        "verify --port DEV [--speed 9600|19200|38400|57600] [--mode all|memory|menu] IN.480",
        orb::cli::RunVerify},
       {"sort", "sort --by frequency|name IN.480 -o OUT.480", orb::cli::RunSort},
-      {"listing", "listing IN.480 [--pdf OUT.pdf]", orb::cli::RunListing},
-      {"export-csv", "export-csv IN.480 -o OUT.csv", orb::cli::RunExportCsv},
+      {"listing", "listing IN.480 [--pdf OUT.pdf | -o OUT.txt|-]", orb::cli::RunListing},
+      {"export-csv", "export-csv IN.480 -o OUT.csv|-", orb::cli::RunExportCsv},
       {"import-csv", "import-csv IN.csv [--into BASE.480] -o OUT.480", orb::cli::RunImportCsv},
       {"diff", "diff A.480 B.480", orb::cli::RunDiff},
   };

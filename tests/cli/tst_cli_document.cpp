@@ -44,7 +44,7 @@ class CliDocumentTest : public QObject {
   QString Path(const QString& name) const { return dir_.filePath(name); }
   std::string Bytes(const QString& path) {
     std::string bytes;
-    if (!orb::LoadFileBytes(path, bytes)) return "<unreadable>";
+    if (!orb::LoadFileBytes(path, bytes).ok) return "<unreadable>";
     return bytes;
   }
   QString StoreFile() const { return configHome_ + "/TALVERN/ORB-Q480.conf"; }
@@ -223,7 +223,7 @@ class CliDocumentTest : public QObject {
     image.SetMemoryRecord(7, "007,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Zed");
     image.SetMemoryRecord(9, "009,00144500000,3,0,0,0,0,0,09,0010,09,000600000,1,0,,,,Alpha");
     image.SetMemoryRecord(12, "012,00145000000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,");
-    QVERIFY(orb::SaveFileBytes(Path("unsorted.480"), orb::WriteConfigFile(image, "club")));
+    QVERIFY(orb::SaveFileBytes(Path("unsorted.480"), orb::WriteConfigFile(image, "club")).ok);
     const Result r = Run({"sort", "--by", "name", Path("unsorted.480"), "--market", "general", "-o",
                           Path("SORTED.480")});
     QCOMPARE(r.exitCode, 0);
@@ -250,7 +250,7 @@ class CliDocumentTest : public QObject {
       image.SetMemoryRecord(slot, orb::MemoryChannelName(slot) +
                                       ",00146520000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,");
     const QString in = Path("listed.480");
-    QVERIFY(orb::SaveFileBytes(in, orb::WriteConfigFile(image, "")));
+    QVERIFY(orb::SaveFileBytes(in, orb::WriteConfigFile(image, "")).ok);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", configHome_);
@@ -305,17 +305,34 @@ class CliDocumentTest : public QObject {
                                                        " "));
   }
 
+  // Every output, not only documents: a write that fails part-way keeps the old file whole and
+  // says why.
+  void fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("document") << QStringList{"new", "--market", "us", "-o"} << "a.480";
+    QTest::newRow("pdf listing") << QStringList{"listing", Path("in.480"), "--market", "us",
+                                                "--pdf"}
+                                 << "a.pdf";
+    QTest::newRow("csv") << QStringList{"export-csv", Path("in.480"), "--market", "us", "-o"}
+                         << "a.csv";
+  }
   void fullDiskKeepsTheOldFile() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, name);
+    QVERIFY(orb::SaveFileBytes(Path("in.480"),
+                               orb::WriteConfigFile(orb::FactoryDocument("1,2,0F,1,,1"), "x"))
+                .ok);
     // A tiny tmpfs, filled up, makes the write fail half-way; the old file must stay whole.
     const QString mountPoint = Path("tiny");
     QDir().mkpath(mountPoint);
     if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
       QSKIP("cannot mount a small tmpfs here (needs root)");
-    const QString out = mountPoint + "/a.480";
+    const QString out = mountPoint + "/" + name;
     {
       QFile old(out);
       QVERIFY(old.open(QIODevice::WriteOnly));
-      old.write("old document");
+      old.write("old output");
     }
     {
       QFile filler(mountPoint + "/filler");
@@ -324,14 +341,69 @@ class CliDocumentTest : public QObject {
       while (filler.write(block) == block.size() && filler.flush()) {
       }
     }
-    const Result r = Run({"new", "--market", "us", "-o", out});
+    const Result r = Run(args << out);
     const std::string left = Bytes(out);
     QProcess::execute("umount", {mountPoint});
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains("File write error."), qPrintable(r.err));
     // The system's reason, not "Unknown error".
     QVERIFY2(r.err.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(r.err));
-    QCOMPARE(left, std::string("old document"));
+    QCOMPARE(left, std::string("old output"));
+  }
+
+  // A PDF or text listing follows Save As for its kind, before the document is even read: the
+  // name must end in .pdf (.txt), the document itself is never replaced, a pipe never holds the
+  // program, and a good PDF already there stays as it was. "-o -" is standard output.
+  void listingOutputsFollowSaveAs_data() {
+    QTest::addColumn<QStringList>("output");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the document as pdf") << QStringList{"--pdf", Path("in.480")} << "in.480";
+    QTest::newRow("pdf without .pdf") << QStringList{"--pdf", Path("listing")} << "listing";
+    QTest::newRow("pdf onto a pipe") << QStringList{"--pdf", Path("pipe.pdf")} << "pipe.pdf";
+    QTest::newRow("pdf in a missing folder")
+        << QStringList{"--pdf", Path("no/such/x.pdf")} << "no/such/x.pdf";
+    QTest::newRow("text as the document") << QStringList{"-o", Path("in.480")} << "in.480";
+    QTest::newRow("text to a link to the document")
+        << QStringList{"-o", Path("link.txt")} << "link.txt";
+  }
+  void listingOutputsFollowSaveAs() {
+    QFETCH(QStringList, output);
+    QFETCH(QString, target);
+    const std::string document = orb::WriteConfigFile(orb::FactoryDocument("1,2,0F,1,,1"), "x");
+    QVERIFY(orb::SaveFileBytes(Path("in.480"), document).ok);
+    QFile::remove(Path("pipe.pdf"));
+    QVERIFY(orb::test::MakePipe(Path("pipe.pdf")));
+    QFile::remove(Path("link.txt"));
+    QVERIFY(QFile::link(QStringLiteral("in.480"), Path("link.txt")));
+    const Result r = Run(QStringList{"listing", Path("in.480"), "--market", "us"} << output);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("File Open error."), qPrintable(r.err));
+    QCOMPARE(Bytes(Path("in.480")), document);
+    QCOMPARE(orb::test::KindOf(Path("pipe.pdf")), unsigned{S_IFIFO});
+    if (target == "listing" || target.startsWith("no/")) QVERIFY(!QFile::exists(Path(target)));
+  }
+
+  void listingGoesToStandardOutputAndShowsControlCharacters() {
+    orb::RadioImage image = orb::FactoryDocument("1,2,0F,1,,1");
+    image.SetMemoryRecord(1, "001,00146520000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,A\x1b[2J");
+    QVERIFY(orb::SaveFileBytes(Path("esc.480"), orb::WriteConfigFile(image,
+                                                                     "\x1b]0;retitled\x07\x1b"
+                                                                     "c"))
+                .ok);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", configHome_);
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(dir_.path());
+    process.start(ORB_CLI_PATH, {"listing", "esc.480", "--market", "us", "-o", "-"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY(!out.contains('\x1b'));
+    QVERIFY(!out.contains('\x07'));
+    QVERIFY2(out.contains("\n\\x1b]0;retitled\\x07\\x1bc\n"), out.constData());
+    QVERIFY2(out.contains("Name:A\\x1b[2J"), out.constData());
+    QVERIFY(!QFile::exists(Path("-")));
   }
 };
 

@@ -39,11 +39,11 @@ class CliExchangeTest : public QObject {
   QString Path(const QString& name) const { return dir_.filePath(name); }
   std::string Bytes(const QString& path) {
     std::string bytes;
-    if (!orb::LoadFileBytes(path, bytes)) return "<unreadable>";
+    if (!orb::LoadFileBytes(path, bytes).ok) return "<unreadable>";
     return bytes;
   }
   void Write(const QString& path, const std::string& bytes) {
-    QVERIFY(orb::SaveFileBytes(path, bytes));
+    QVERIFY(orb::SaveFileBytes(path, bytes).ok);
   }
 
  private slots:
@@ -126,6 +126,64 @@ class CliExchangeTest : public QObject {
     QVERIFY(lines[1].startsWith("VFO 144MHz\t"));
     QVERIFY(lines[1].endsWith("\t2,00146000000,0,0,0,0,0,0,09,0010,09,000600000,,0,,,0,"));
     QVERIFY(lines[2].startsWith("Radio menu 12\t"));
+  }
+
+  // A CSV follows Save As for its kind before anything is read: it must end in .csv, and it is
+  // never one of the command's inputs (a link to the document included). "-o -" is standard
+  // output, not a file named "-".
+  void csvOutputsFollowSaveAs() {
+    const std::string document =
+        orb::WriteConfigFile(orb::testing::FullDocument("1,2,0F,1,,1"), "");
+    Write(Path("doc.480"), document);
+    QVERIFY(QFile::link(QStringLiteral("doc.480"), Path("link.csv")));
+    for (const QString& out : {Path("doc.480"), Path("link.csv"), Path("doc")}) {
+      const Result r = Run({"export-csv", Path("doc.480"), "-o", out, "--market", "us"});
+      QCOMPARE(r.exitCode, 1);
+      QVERIFY2(r.err.contains("File Open error."), qPrintable(r.err));
+    }
+    QCOMPARE(Bytes(Path("doc.480")), document);
+    QVERIFY(!QFile::exists(Path("doc")));
+
+    QProcess process;
+    process.setWorkingDirectory(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+    process.setProcessEnvironment(env);
+    process.start(ORB_CLI_PATH, {"export-csv", "doc.480", "-o", "-", "--market", "us"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray csv = process.readAllStandardOutput();
+    QVERIFY(csv.startsWith("Location,Name,Frequency,"));
+    QCOMPARE(csv.count("\r\n"), 221);
+    QVERIFY(!QFile::exists(Path("-")));
+
+    // Nor may an import replace the document it merges into.
+    Write(Path("rows.csv"), "Location,Frequency\r\n3,145.500000\r\n");
+    const Result into = Run({"import-csv", Path("rows.csv"), "--into", Path("doc.480"), "-o",
+                             Path("doc.480"), "--market", "us"});
+    QCOMPARE(into.exitCode, 1);
+    QVERIFY2(into.err.contains("File Open error."), qPrintable(into.err));
+    QCOMPARE(Bytes(Path("doc.480")), document);
+  }
+
+  // An import that takes no channel writes nothing; a long report lists the first hundred rows
+  // and counts the others; a reason quoting a cell cannot steer the terminal.
+  void importReportsAreShortAndInert() {
+    QByteArray junk = "Location,Frequency\r\n1,\x1b[2J\r\n";
+    for (int i = 0; i < 149; ++i) junk += "999,1\r\n";
+    const QString csv = Path("junk.csv");
+    Write(csv, junk.toStdString());
+    const QString out = Path("junk.480");
+    const Result r = Run({"import-csv", csv, "-o", out, "--market", "us"});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!r.err.contains(QChar(0x1b)));
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 103);
+    QCOMPARE(lines[0], QStringLiteral("Row 2: Frequency \"\\x1b[2J\" is not a number"));
+    QCOMPARE(lines[100], QString::fromUtf8("\u2026 and 50 more rows"));
+    QCOMPARE(lines[101], QStringLiteral("0 channels taken, 150 rows skipped"));
+    QVERIFY2(lines[102].contains("not written"), qPrintable(lines[102]));
   }
 };
 

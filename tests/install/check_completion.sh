@@ -60,7 +60,8 @@ orb-q480-cli read --mode m|memory menu
 orb-q480-cli new --market |eu general jp us
 orb-q480-cli sort --by |frequency name
 orb-q480-cli write --|--help --market --mode --port --speed --type --verify
-orb-q480-cli listing radio.480 -|--help --market --pdf --type
+orb-q480-cli listing radio.480 -|--help --market --pdf --type -o
+orb-q480-cli listing radio.480 -o |notes.txt saved
 orb-q480-cli new -|--help --market --type -o
 CASES
 

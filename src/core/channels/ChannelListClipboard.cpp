@@ -21,7 +21,9 @@ std::vector<CsvRow> ParseTabRows(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-    CsvRow row{number, {}};
+    CsvRow row;
+    row.number = number;
+    row.lastLine = number;
     std::size_t from = 0;
     while (true) {
       const std::size_t tab = line.find('\t', from);

@@ -1,6 +1,7 @@
 #include "document/DocumentDiff.h"
 
 #include "document/Document.h"
+#include "file/TerminalText.h"
 #include "image/MarketType.h"
 #include "image/TextCodec.h"
 
@@ -92,13 +93,10 @@ std::vector<DiffEntry> DiffDocuments(const Document& a, const Document& b) {
 }
 
 std::string DiffLine(const DiffEntry& entry, char marketCode) {
-  // A tab in a value (a comment may hold one) is written as "\t" so each line keeps its three
-  // columns.
+  // Control characters in a value (a comment may hold a tab or an escape sequence) are written
+  // as visible escapes, so each line keeps its three columns and cannot steer the terminal.
   auto shown = [marketCode](const std::string& bytes) {
-    std::string text;
-    for (char c : BytesToUtf8(bytes, marketCode))
-      text += c == '\t' ? std::string("\\t") : std::string(1, c);
-    return text;
+    return TerminalText(BytesToUtf8(bytes, marketCode));
   };
   return entry.slot + '\t' + shown(entry.before) + '\t' + shown(entry.after);
 }

@@ -58,7 +58,7 @@ bool HasWriterShape(std::string_view bytes) {
   std::string line;
   const auto next = [&] {
     if (!lines.Next(raw)) return false;
-    line.assign(raw);
+    line.assign(TextBeforeNul(raw));
     std::replace(line.begin(), line.end(), '\t', ',');
     return true;
   };

@@ -172,7 +172,7 @@ std::vector<std::string> MemoryCsvRow(const RadioImage& image, int slot) {
   auto field = [&](int n) { return image.GetRecordField(RecordKind::Memory, slot, n); };
   std::vector<std::string> row(kCsvColumns.size());
   row[0] = std::to_string(slot);
-  row[1] = BytesToUtf8(field(ChannelField::Name), market);
+  row[1] = InertCsvText(BytesToUtf8(field(ChannelField::Name), market));
   row[2] = FieldMegahertz(field(ChannelField::RxFrequency));
   const std::string shift = field(ChannelField::Shift);
   if (shift == "1" || shift == "2") {
@@ -321,7 +321,7 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
 
   const auto nameIt = row.find("Name");
   std::optional<std::string> name =
-      Utf8ToBytes(nameIt == row.end() ? std::string() : nameIt->second, market);
+      Utf8ToBytes(nameIt == row.end() ? std::string() : CsvTextValue(nameIt->second), market);
   if (name && name->size() > kNameLength) name->resize(kNameLength);
   if (!name || !IsDisplayText(*name, market))
     return fail("Name holds characters this radio cannot show");
@@ -333,6 +333,26 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
   out.record = built.record;
   return out;
 }
+
+namespace {
+
+// Counts a skipped row and lists it while the list is short. A quoted field left open (which
+// covers `rows` rows and ends the file) is always listed.
+void Skip(CsvImportResult& result, int row, std::string reason, int rows = 1) {
+  result.skippedCount += rows;
+  if (result.skipped.size() < kListedSkippedRows || rows > 1)
+    result.skipped.push_back({row, std::move(reason), rows});
+}
+
+std::string UnclosedQuoteReason(const CsvRow& row) {
+  std::string reason = "a quoted field opened in this row is never closed";
+  if (row.lastLine > row.number)
+    reason += ", so rows " + std::to_string(row.number) + " to " + std::to_string(row.lastLine) +
+              " cannot be read";
+  return reason;
+}
+
+}  // namespace
 
 CsvColumns CsvColumnsOfHeader(const std::vector<std::string>& header) {
   CsvColumns columns;
@@ -360,22 +380,28 @@ CsvValues CsvRowValues(const CsvColumns& columns, const std::vector<std::string>
 
 CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
   CsvImportResult result;
-  const std::vector<CsvRow> rows = ParseCsv(CsvFileTextToUtf8(fileBytes));
-  if (rows.empty()) {
+  const std::string text = CsvFileTextToUtf8(fileBytes);
+  CsvReader reader(text);
+  CsvRow row;
+  if (!reader.Next(row)) {
     result.fileProblem = "The file holds no rows.";
     return result;
   }
-  const CsvColumns columns = CsvColumnsOfHeader(rows[0].fields);
+  const CsvColumns columns = row.unclosedQuote ? CsvColumns{} : CsvColumnsOfHeader(row.fields);
   if (!columns.count("Location") || !columns.count("Frequency")) {
     result.fileProblem = "The first row names no Location and Frequency columns.";
     return result;
   }
   // Rows go into a copy, so the document changes at once or not at all.
   RadioImage next = image;
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const CsvChannel channel = MemoryRecordFromCsv(CsvRowValues(columns, rows[r].fields), next);
+  while (reader.Next(row)) {
+    if (row.unclosedQuote) {
+      Skip(result, row.number, UnclosedQuoteReason(row), row.lastLine - row.number + 1);
+      continue;
+    }
+    const CsvChannel channel = MemoryRecordFromCsv(CsvRowValues(columns, row.fields), next);
     if (!channel.reason.empty()) {
-      result.skipped.push_back({rows[r].number, channel.reason});
+      Skip(result, row.number, channel.reason);
       continue;
     }
     next.SetMemoryRecord(channel.slot, channel.record);
@@ -393,6 +419,10 @@ std::string CsvImportReport(const CsvImportResult& result) {
   std::string out;
   for (const CsvSkippedRow& s : result.skipped)
     out += "Row " + std::to_string(s.row) + ": " + s.reason + "\n";
+  int listed = 0;
+  for (const CsvSkippedRow& s : result.skipped) listed += s.rows;
+  if (result.skippedCount > listed)
+    out += "\xE2\x80\xA6 and " + std::to_string(result.skippedCount - listed) + " more rows\n";
   return out;
 }
 

@@ -51,20 +51,30 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image);
 struct CsvSkippedRow {
   int row = 0;  // row of the file, the header being row 1
   std::string reason;
+  int rows = 1;  // rows of the file it stands for (more for a quoted field left open)
 };
+
+// A report lists this many skipped rows and counts the rest, so that a file of junk lines
+// cannot make a report of millions of lines.
+inline constexpr std::size_t kListedSkippedRows = 100;
 
 struct CsvImportResult {
   int taken = 0;
+  // Every row that was not taken (a quoted field left open counts each row it covers).
+  int skippedCount = 0;
+  // The first kListedSkippedRows of them, in file order.
   std::vector<CsvSkippedRow> skipped;
   // Set when the file is no channel list at all; nothing was taken then.
   std::string fileProblem;
 };
 
 // Reads a CSV file's bytes into the memory channels of `image`. Every row that can be taken
-// replaces its channel; the others are listed and change nothing.
+// replaces its channel; the others are listed and change nothing. Every row of the file after
+// the header is either taken or skipped.
 CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image);
 
-// "Row 7: <reason>" lines of the skipped rows, or the file problem.
+// "Row 7: <reason>" lines of the skipped rows, then "… and N more rows" for those not listed;
+// or the file problem.
 std::string CsvImportReport(const CsvImportResult& result);
 
 }  // namespace orb

@@ -61,54 +61,72 @@ std::string CsvFileTextToUtf8(std::string_view bytes) {
   return BytesToUtf8(bytes, '1');
 }
 
-std::vector<CsvRow> ParseCsv(std::string_view text) {
-  std::vector<CsvRow> rows;
-  std::vector<std::string> fields;
+bool CsvReader::Next(CsvRow& row) {
+  row.fields.clear();
+  row.unclosedQuote = false;
   std::string field;
-  bool quoted = false;      // inside a quoted part of a field
-  bool rowStarted = false;  // the current row has any character
-  int line = 1;             // line of the file the current row starts on
-  int nextLine = 1;
-  auto endRow = [&] {
-    fields.push_back(std::move(field));
-    field.clear();
-    if (!IsBlank(fields)) rows.push_back({line, std::move(fields)});
-    fields.clear();
-    rowStarted = false;
-    line = nextLine;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n') ++nextLine;
-    if (quoted) {
-      if (c == '"') {
-        if (i + 1 < text.size() && text[i + 1] == '"') {
-          field += '"';
-          ++i;
+  bool fieldStarted = false;  // the current field has any character, an opening quote included
+  bool quoted = false;        // inside a quoted part of a field
+  while (at_ < text_.size()) {
+    row.number = line_;
+    for (; at_ < text_.size(); ++at_) {
+      const char c = text_[at_];
+      if (quoted) {
+        if (c == '"') {
+          if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
+            field += '"';
+            ++at_;
+          } else {
+            quoted = false;
+          }
         } else {
-          quoted = false;
+          if (c == '\n') ++line_;
+          field += c;
         }
+        continue;
+      }
+      if (c == '"' && !fieldStarted) {
+        quoted = true;
+        fieldStarted = true;
+      } else if (c == ',') {
+        row.fields.push_back(std::move(field));
+        field.clear();
+        fieldStarted = false;
+      } else if (c == '\n') {
+        break;
+      } else if (c == '\r') {
+        // A CR counts only as part of a line end.
+        if (at_ + 1 < text_.size() && text_[at_ + 1] != '\n') field += c;
+        fieldStarted = true;
       } else {
         field += c;
+        fieldStarted = true;
       }
-      continue;
     }
-    rowStarted = true;
-    if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.push_back(std::move(field));
-      field.clear();
-    } else if (c == '\n') {
-      endRow();
-    } else if (c == '\r') {
-      // A CR counts only as part of a line end.
-      if (i + 1 < text.size() && text[i + 1] != '\n') field += c;
-    } else {
-      field += c;
+    row.lastLine = line_;
+    if (quoted) {
+      // The quote ran to the end; a line end there ends the last line rather than starting one.
+      row.unclosedQuote = true;
+      if (!text_.empty() && text_.back() == '\n' && row.lastLine > row.number) --row.lastLine;
     }
+    if (at_ < text_.size()) {  // the line feed that ended the row
+      ++at_;
+      ++line_;
+    }
+    row.fields.push_back(std::move(field));
+    if (row.unclosedQuote || !IsBlank(row.fields)) return true;
+    row.fields.clear();
+    field.clear();
+    fieldStarted = false;
   }
-  if (rowStarted || quoted || !field.empty()) endRow();
+  return false;
+}
+
+std::vector<CsvRow> ParseCsv(std::string_view text) {
+  std::vector<CsvRow> rows;
+  CsvReader reader(text);
+  CsvRow row;
+  while (reader.Next(row)) rows.push_back(row);
   return rows;
 }
 
@@ -121,6 +139,32 @@ std::string CsvField(std::string_view text) {
   }
   out += '"';
   return out;
+}
+
+std::string InertCsvText(std::string_view utf8) {
+  std::string text;
+  text.reserve(utf8.size() + 1);
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 || c == 0x7F) continue;
+    // The C1 controls U+0080..U+009F.
+    if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F &&
+        static_cast<unsigned char>(utf8[i + 1]) >= 0x80) {
+      ++i;
+      continue;
+    }
+    text += static_cast<char>(c);
+  }
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos)
+    text.insert(text.begin(), '\'');
+  return text;
+}
+
+std::string CsvTextValue(std::string_view cell) {
+  if (cell.size() >= 2 && cell[0] == '\'' &&
+      std::string_view("=+-@\t\r").find(cell[1]) != std::string_view::npos)
+    cell.remove_prefix(1);
+  return std::string(cell);
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {

@@ -1,5 +1,6 @@
 #include "file/SafeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+
+#include "document/DocumentNames.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {
@@ -31,14 +35,14 @@ FileResult Failed(int error) {
   return result;
 }
 
-std::string FolderOf(const std::string& path) {
+std::string FolderPart(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
 
-std::string BaseNameOf(const std::string& path) {
+std::string BaseNamePart(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
@@ -57,7 +61,7 @@ bool FollowLinks(const std::string& path, std::string& target, std::string& erro
       return false;
     }
     link.resize(static_cast<std::size_t>(n));
-    target = !link.empty() && link[0] == '/' ? link : FolderOf(target) + "/" + link;
+    target = !link.empty() && link[0] == '/' ? link : FolderPart(target) + "/" + link;
   }
   error = SystemError(ELOOP);
   return false;
@@ -89,24 +93,52 @@ bool InspectTarget(const std::string& target, bool& exists, struct stat& st, std
   return true;
 }
 
+// Temporary files are named ".<target name>.<8 letters or digits>" in the target's folder.
+constexpr char kTempLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTempSuffixLength = 8;
+
+std::string TempNamePrefix(const std::string& target) {
+  std::string base = BaseNamePart(target);
+  if (base.size() > 200) base.resize(200);  // the suffix must still fit a file name
+  return "." + base + ".";
+}
+
 // Creates a new, empty file beside `target` (mode 0666 less the umask, as any new file) and
 // returns its descriptor, or -1 with errno set.
 int CreateTempBeside(const std::string& target, std::string& tempPath) {
   std::random_device seed;
   std::mt19937 generator(seed());
-  std::string base = BaseNameOf(target);
-  if (base.size() > 200) base.resize(200);  // the suffix must still fit a file name
-  const std::string prefix = FolderOf(target) + "/." + base + ".";
-  static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  const std::string prefix = FolderPart(target) + "/" + TempNamePrefix(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = prefix;
-    for (int i = 0; i < 8; ++i) tempPath += kDigits[generator() % 36];
+    for (std::size_t i = 0; i < kTempSuffixLength; ++i)
+      tempPath += kTempLetters[generator() % (sizeof kTempLetters - 1)];
     const int fd =
         ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Removes the temporary files an earlier save of `target` left behind when it was killed before
+// its rename. Only regular files of exactly the temporary name pattern are touched.
+void RemoveStaleTemps(const std::string& target) {
+  const std::string folder = FolderPart(target);
+  const std::string prefix = TempNamePrefix(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kTempSuffixLength || name.substr(0, prefix.size()) != prefix)
+      continue;
+    const std::string_view suffix = name.substr(prefix.size());
+    if (suffix.find_first_not_of(kTempLetters) != std::string_view::npos) continue;
+    const std::string path = folder + "/" + std::string(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -217,9 +249,31 @@ FileResult SaveWholeFile(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return Failed(error);
   }
+  RemoveStaleTemps(target);
   FileResult result;
   result.ok = true;
   return result;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+FileResult CheckOutputTarget(const std::string& path, std::string_view extension,
+                             const std::vector<std::string>& inputs) {
+  if (!HasExtension(path, extension))
+    return Refused("The name must end in " + std::string(extension));
+  for (const std::string& input : inputs)
+    if (IsSameFile(path, input)) return Refused("It is the input file " + input);
+  return CheckSaveTarget(path);
+}
+
+std::string SaveFailureMessage(const FileResult& result) {
+  if (result.couldNotOpen) return kFileOpenErrorText;
+  return std::string(kFileWriteErrorText) + "\n" + result.error;
 }
 
 }  // namespace orb

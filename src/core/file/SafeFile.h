@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orb {
 
@@ -34,6 +35,23 @@ FileResult CheckSaveTarget(const std::string& path);
 // every byte was written and flushed; on any failure the old file stays exactly as it was. A
 // symbolic link keeps pointing where it did and its target gets the new content; an existing
 // file keeps its permission bits, and its owner and group where the saver may set them.
+// After a successful save, temporary files of an earlier save of the same target that never
+// finished (the program was killed part-way) are removed.
 FileResult SaveWholeFile(const std::string& path, std::string_view bytes);
+
+// Whether two paths name the same existing file (links followed, hard links included).
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// Whether an output of a kind with the file name extension `extension` (".pdf", any case) may
+// be saved to `path`, checked before any work is done: the name has the extension, it is none
+// of the `inputs` the output is made from, and CheckSaveTarget allows it. A refusal has
+// `couldNotOpen` set and says why.
+FileResult CheckOutputTarget(const std::string& path, std::string_view extension,
+                             const std::vector<std::string>& inputs = {});
+
+// The message box text of a save that failed: kFileOpenErrorText when nothing could be
+// written, kFileWriteErrorText with the system's reason on a second line when a write failed
+// part-way (a full disk).
+std::string SaveFailureMessage(const FileResult& result);
 
 }  // namespace orb

@@ -15,6 +15,10 @@ bool LineCursor::Next(std::string_view& line) {
   return true;
 }
 
+std::string_view TextBeforeNul(std::string_view line) {
+  return line.substr(0, line.find('\0'));
+}
+
 int HeaderSection(std::string_view line, const std::vector<SectionHeader>& headers) {
   for (const auto& [text, number] : headers)
     if (line == text) return number;
@@ -34,7 +38,7 @@ void ReadSections(
   int counter = 0;
   std::string line;  // one buffer for every line
   while (lines.Next(raw)) {
-    line.assign(raw);
+    line.assign(TextBeforeNul(raw));
     std::replace(line.begin(), line.end(), '\t', ',');
     const bool fixedItem = fixedItems && section > 0 &&
                            static_cast<std::size_t>(section) < fixedItems->size() &&

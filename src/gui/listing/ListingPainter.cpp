@@ -1,9 +1,12 @@
 #include "listing/ListingPainter.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 
 #include "fonts/ProgramFonts.h"
@@ -49,6 +52,21 @@ bool PaintListing(QPagedPaintDevice& device, const std::vector<ListingPage>& pag
     }
   }
   return painter.end();
+}
+
+std::string ListingPdf(const std::vector<ListingPage>& pages, char marketCode,
+                       const QPageSize& pageSize) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QStringLiteral("ORB-Q480"));
+    writer.setCreator(QStringLiteral("ORB-Q480"));
+    writer.setPageSize(pageSize);
+    if (!PaintListing(writer, pages, marketCode)) return {};
+  }
+  return bytes.toStdString();
 }
 
 }  // namespace orb

@@ -1,8 +1,7 @@
 #include "file/FileIo.h"
 
 #include <QFile>
-
-#include "file/SafeFile.h"
+#include <vector>
 
 namespace orb {
 namespace {
@@ -13,22 +12,23 @@ std::string LocalPath(const QString& path) {
 
 }  // namespace
 
-bool LoadFileBytes(const QString& path, std::string& bytes) {
-  return ReadWholeFile(LocalPath(path), kMaxDocumentFileSize, bytes).ok;
+FileResult LoadFileBytes(const QString& path, std::string& bytes) {
+  return ReadWholeFile(LocalPath(path), kMaxDocumentFileSize, bytes);
 }
 
-bool SaveFileBytes(const QString& path, const std::string& bytes, QString* error,
-                   bool* couldNotOpen) {
-  const FileResult result = SaveWholeFile(LocalPath(path), bytes);
-  if (couldNotOpen) *couldNotOpen = result.couldNotOpen;
-  if (error) *error = QString::fromLocal8Bit(result.error.c_str());
-  return result.ok;
+FileResult SaveFileBytes(const QString& path, std::string_view bytes) {
+  return SaveWholeFile(LocalPath(path), bytes);
 }
 
-bool CanSaveTo(const QString& path, QString* error) {
-  const FileResult result = CheckSaveTarget(LocalPath(path));
-  if (error) *error = QString::fromLocal8Bit(result.error.c_str());
-  return result.ok;
+FileResult CanSaveTo(const QString& path) {
+  return CheckSaveTarget(LocalPath(path));
+}
+
+FileResult CanSaveOutputTo(const QString& path, std::string_view extension,
+                           const QStringList& inputs) {
+  std::vector<std::string> local;
+  for (const QString& input : inputs) local.push_back(LocalPath(input));
+  return CheckOutputTarget(LocalPath(path), extension, local);
 }
 
 }  // namespace orb

@@ -41,11 +41,16 @@ void CsvReportDialog::ShowResult(const QString& file, const CsvImportResult& res
   const QString name = QFileInfo(file).fileName();
   if (!result.fileProblem.empty()) {
     Label1->setText(QStringLiteral("%1 was not imported; the document is unchanged.").arg(name));
+  } else if (result.taken == 0) {
+    Label1->setText(QStringLiteral("%1: no channel could be imported; the document is unchanged. "
+                                   "%2 rows skipped:")
+                        .arg(name)
+                        .arg(result.skippedCount));
   } else {
     Label1->setText(QStringLiteral("%1: %2 channels imported, %3 rows skipped:")
                         .arg(name)
                         .arg(result.taken)
-                        .arg(result.skipped.size()));
+                        .arg(result.skippedCount));
   }
   Memo1->setPlainText(QString::fromStdString(CsvImportReport(result)));
   // Window-modal without a nested event loop, so nothing waits on it.
@@ -78,10 +83,15 @@ bool CsvCommands::ExportCsv() {
   const QString path = window_.services.fileDialogs->GetCsvSaveFileName(
       &window_.window, QString::fromStdString(window_.files.DialogFolder()), proposed);
   if (path.isEmpty()) return false;
-  QString why;
-  bool couldNotOpen = false;
-  if (!SaveFileBytes(path, ExportMemoryCsv(window_.document.Image()), &why, &couldNotOpen)) {
-    window_.services.messages->Error(couldNotOpen ? kFileOpenErrorText : kFileWriteErrorText);
+  // Refused before any work: a name without ".csv", the document's own file, a target that
+  // cannot be made.
+  if (!CanSaveOutputTo(path, ".csv", {QString::fromStdString(window_.document.Name())}).ok) {
+    window_.services.messages->Error(kFileOpenErrorText);
+    return false;
+  }
+  if (const FileResult saved = SaveFileBytes(path, ExportMemoryCsv(window_.document.Image()));
+      !saved.ok) {
+    window_.services.messages->Error(SaveFailureMessage(saved));
     return false;
   }
   return true;
@@ -96,7 +106,7 @@ bool CsvCommands::ImportCsv() {
 
 bool CsvCommands::ImportCsvFile(const QString& path) {
   std::string bytes;
-  if (!LoadFileBytes(path, bytes)) {
+  if (!LoadFileBytes(path, bytes).ok) {
     window_.services.messages->Error(kFileOpenErrorText);
     return false;
   }
@@ -106,7 +116,9 @@ bool CsvCommands::ImportCsvFile(const QString& path) {
     window_.views.Edited();
     window_.host.UpdateEditCommands();
   }
-  if (!result.fileProblem.empty() || !result.skipped.empty()) report_->ShowResult(path, result);
+  // Shown whenever something was left out, and when nothing at all could be taken.
+  if (!result.fileProblem.empty() || result.skippedCount > 0 || result.taken == 0)
+    report_->ShowResult(path, result);
   return result.taken > 0;
 }
 

@@ -40,7 +40,7 @@ class CsvCommands : public QObject {
 
   bool ExportCsv();
   bool ImportCsv();
-  // Imports the file `path`; the report is shown when rows were skipped.
+  // Imports the file `path`; the report is shown when rows were skipped or none was taken.
   bool ImportCsvFile(const QString& path);
 
  private:

@@ -82,7 +82,7 @@ bool TMainForm::OpenFile(const QString& path) {
 
 bool TMainForm::LoadChosenFile(const QString& path) {
   std::string bytes;
-  if (!LoadFileBytes(path, bytes) || !LoadDocument(path.toStdString(), bytes)) {
+  if (!LoadFileBytes(path, bytes).ok || !LoadDocument(path.toStdString(), bytes)) {
     services_.messages->Error(kFileOpenErrorText);
     return false;
   }
@@ -98,7 +98,7 @@ bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
       joined.empty() ? joined
                      : QDir::cleanPath(QFileInfo(Q(joined)).absoluteFilePath()).toStdString();
   std::string bytes;
-  if (!LoadFileBytes(Q(path), bytes) ||
+  if (!LoadFileBytes(Q(path), bytes).ok ||
       KindOfDocumentFile(path) != DocumentFileKind::Configuration) {
     services_.messages->Error(kFileOpenErrorText);
     return false;
@@ -107,13 +107,9 @@ bool TMainForm::OpenCommandLineFile(const std::vector<std::string>& arguments) {
 }
 
 bool TMainForm::WriteDocument(const std::string& path) {
-  QString why;
-  bool couldNotOpen = false;
-  if (!SaveFileBytes(Q(path), document_.FileBytes(), &why, &couldNotOpen)) {
+  if (const FileResult saved = SaveFileBytes(Q(path), document_.FileBytes()); !saved.ok) {
     // A write that failed part-way says why (a full disk reads "No space left on device").
-    services_.messages->Error(couldNotOpen
-                                  ? std::string(kFileOpenErrorText)
-                                  : std::string(kFileWriteErrorText) + "\n" + why.toStdString());
+    services_.messages->Error(SaveFailureMessage(saved));
     return false;
   }
   document_.Saved(path);

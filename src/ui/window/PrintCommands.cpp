@@ -6,10 +6,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 
 #include "document/Document.h"
+#include "file/FileIo.h"
 #include "listing/ListingPainter.h"
 #include "messages/UserTexts.h"
 #include "services/MessageBoxes.h"
@@ -110,12 +110,20 @@ void PrintCommands::ExportPdf() {
   const QString proposed = QDir(folder).filePath(document.completeBaseName() + ".pdf");
   const QString path = dialogs->AskPdfFileName(&window_.window, proposed);
   if (path.isEmpty()) return;
-
-  QPdfWriter writer(path);
-  writer.setTitle(QString::fromLatin1(kJobTitle));
-  writer.setCreator(QString::fromLatin1(kJobTitle));
-  writer.setPageSize(LocalPageSize());
-  if (!Paint(writer)) window_.services.messages->Error(kFileOpenErrorText);
+  MessageBoxes& messages = *window_.services.messages;
+  // Refused before any painting: a name without ".pdf", the document's own file, a target that
+  // cannot be made (a pipe or device in its place would hold the window).
+  if (!CanSaveOutputTo(path, ".pdf", {QString::fromStdString(name)}).ok) {
+    messages.Error(kFileOpenErrorText);
+    return;
+  }
+  const std::string pdf = ListingPdf(Pages(), window_.document.MarketCode(), LocalPageSize());
+  if (pdf.empty()) {
+    messages.Error(kFileWriteErrorText);
+    return;
+  }
+  if (const FileResult saved = SaveFileBytes(path, pdf); !saved.ok)
+    messages.Error(SaveFailureMessage(saved));
 }
 
 }  // namespace orb

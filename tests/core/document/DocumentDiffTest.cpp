@@ -47,6 +47,9 @@ TEST(DocumentDiff, ChannelVfoMenuItemAndCommentEachGiveOneLine) {
   EXPECT_EQ(d[5], (DiffEntry{"Comment", "", "changed"}));
   EXPECT_EQ(DiffLine(d[5], '2'), "Comment\t\tchanged");
   EXPECT_EQ(DiffLine({"Comment", "a\tb", ""}, '2'), "Comment\ta\\tb\t");
+  // An escape sequence in a comment cannot clear the terminal the diff is printed on.
+  EXPECT_EQ(DiffLine({"Comment", "\x1b[2J\x1b]0;x\x07", ""}, '2'),
+            "Comment\t\\x1b[2J\\x1b]0;x\\x07\t");
 }
 
 TEST(DocumentDiff, ScopeLeavesOutChannelsOrMenus) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "file/CsvText.h"
 #include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
@@ -26,6 +28,67 @@ TEST(CsvText, QuotedFieldsLineEndsAndBlankLines) {
   EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"1", "two\nlines", "3"}));
   EXPECT_EQ(rows[2].number, 5);
   EXPECT_EQ(rows[2].fields, (std::vector<std::string>{"4", "", ""}));
+}
+
+TEST(CsvText, AQuoteOpensAFieldOnlyAsItsFirstCharacter) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> fields;
+  } const cases[] = {
+      {"1,5\" ANT,146.520000", {"1", "5\" ANT", "146.520000"}},
+      {"a\"b\"c,d", {"a\"b\"c", "d"}},
+      {"\"ab\"cd,e", {"abcd", "e"}},  // text after the closing quote joins the field
+      {"\"a\"\"b\",\"\"", {"a\"b", ""}},
+      {" \"x\", y", {" \"x\"", " y"}},  // a quote after a blank is text
+  };
+  for (const Case& c : cases) {
+    const std::vector<CsvRow> rows = ParseCsv(std::string(c.line) + "\r\nnext,row\r\n");
+    ASSERT_EQ(rows.size(), 2u) << c.line;
+    EXPECT_EQ(rows[0].fields, c.fields) << c.line;
+    EXPECT_FALSE(rows[0].unclosedQuote);
+    EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"next", "row"})) << c.line;
+  }
+}
+
+TEST(CsvText, AQuoteLeftOpenMakesTheLastRowAndSaysWhichLinesItCovers) {
+  const std::vector<CsvRow> rows = ParseCsv("h\n1,ok\n\n2,\"open\n3,x\n4,y\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_FALSE(rows[1].unclosedQuote);
+  EXPECT_EQ(rows[2].number, 4);
+  EXPECT_EQ(rows[2].lastLine, 6);
+  EXPECT_TRUE(rows[2].unclosedQuote);
+  const std::vector<CsvRow> last = ParseCsv("h\n\"");
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_TRUE(last[1].unclosedQuote);
+  EXPECT_EQ(last[1].lastLine, 2);
+}
+
+TEST(CsvText, FreeTextCellsStayTextInASpreadsheet) {
+  struct Case {
+    const char* name;
+    const char* cell;
+  } const cases[] = {
+      {"=SUM(A1)", "'=SUM(A1)"},
+      {"+CALL", "'+CALL"},
+      {"-R2", "'-R2"},
+      {"@HOME", "'@HOME"},
+      {"\t=X", "'=X"},
+      {"A\x1b[2JB", "A[2JB"},
+      {"\x7f\r\nC", "C"},
+      {"x\xC2\x9B"
+       "1m",
+       "x1m"},
+      {"R\xC3\xA9seau", "R\xC3\xA9seau"},
+      {"'TIS", "'TIS"},
+      {"A=B", "A=B"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InertCsvText(c.name), c.cell) << c.name;
+  // Reading a cell back takes off only an apostrophe that marks such a text.
+  EXPECT_EQ(CsvTextValue("'=SUM(A1)"), "=SUM(A1)");
+  EXPECT_EQ(CsvTextValue("'-"), "-");
+  EXPECT_EQ(CsvTextValue("'TIS"), "'TIS");
+  EXPECT_EQ(CsvTextValue("'"), "'");
 }
 
 TEST(CsvText, FieldsAreQuotedOnlyWhenNeeded) {
@@ -362,7 +425,7 @@ TEST(CsvImport, FilesThatAreNoChannelListChangeNothing) {
       {"", "holds no rows"},
       {"Name,Offset\nA,0.6\n", "no Location and Frequency"},
       {junk, "no Location and Frequency"},
-      {"Location,Frequency\n\"1,145.000000\n", ""},  // a quote left open swallows the row
+      {"Location,Frequency\n\"1,145.000000\n", ""},  // a quote left open: the row is skipped
       {many, ""},
   };
   for (const Case& c : cases) {
@@ -373,8 +436,59 @@ TEST(CsvImport, FilesThatAreNoChannelListChangeNothing) {
     EXPECT_EQ(result.taken, 0);
     EXPECT_TRUE(image == before);
   }
+  // Ten thousand skipped rows: the first hundred are listed, the rest counted.
   RadioImage image = FactoryDocument(kUsaType);
-  EXPECT_EQ(ImportMemoryCsv(many, image).skipped.size(), 10000u);
+  const CsvImportResult result = ImportMemoryCsv(many, image);
+  EXPECT_EQ(result.skippedCount, 10000);
+  ASSERT_EQ(result.skipped.size(), kListedSkippedRows);
+  EXPECT_EQ(result.skipped.back().row, 101);
+  const std::string report = CsvImportReport(result);
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 101);
+  EXPECT_NE(report.find("Row 2: Location \"1000\""), std::string::npos);
+  EXPECT_EQ(report.substr(report.rfind("Row ")),
+            "Row 101: Location \"1099\" is not a channel from 1 to 220\n"
+            "\xE2\x80\xA6 and 9900 more rows\n");
+}
+
+TEST(CsvImport, AStrayQuoteInANameLosesNoRow) {
+  std::string file = "Location,Name,Frequency\r\n1,5\" ANT,146.520000\r\n";
+  for (int slot = 2; slot <= 50; ++slot)
+    file += std::to_string(slot) + ",CH" + std::to_string(slot) + ",146.520000\r\n";
+  RadioImage image = FactoryDocument(kUsaType);
+  const CsvImportResult result = ImportMemoryCsv(file, image);
+  EXPECT_EQ(result.taken, 50);
+  EXPECT_EQ(result.skippedCount, 0);
+  EXPECT_EQ(image.GetRecordField(RecordKind::Memory, 1, 17), "5\" ANT");
+  EXPECT_EQ(image.GetRecordField(RecordKind::Memory, 50, 17), "CH50");
+}
+
+TEST(CsvImport, AQuoteLeftOpenIsReportedWithTheRowsItCovers) {
+  RadioImage image = FactoryDocument(kUsaType);
+  const CsvImportResult result = ImportMemoryCsv(
+      "Location,Name,Frequency\n1,One,146.520000\n2,\"Two,146.540000\n3,Three,146.560000\n"
+      "4,Four,146.580000\n",
+      image);
+  EXPECT_EQ(result.taken, 1);
+  EXPECT_EQ(result.skippedCount, 3);
+  EXPECT_EQ(CsvImportReport(result),
+            "Row 3: a quoted field opened in this row is never closed, so rows 3 to 5 cannot be "
+            "read\n");
+  EXPECT_EQ(image.GetMemoryRecord(2), "");
+}
+
+TEST(CsvImport, NamesThatLookLikeFormulasComeBackUnchanged) {
+  RadioImage image = FactoryDocument(kUsaType);
+  const char* names[] = {"=1+2", "+R1", "-R2", "@HOME", "'TIS"};
+  for (int slot = 1; slot <= 5; ++slot)
+    image.SetMemoryRecord(slot, MemoryChannelName(slot) +
+                                    ",00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,," +
+                                    names[slot - 1]);
+  const std::string csv = ExportMemoryCsv(image);
+  EXPECT_NE(csv.find("\r\n1,'=1+2,"), std::string::npos);
+  EXPECT_NE(csv.find("\r\n5,'TIS,"), std::string::npos);
+  RadioImage back = FactoryDocument(kUsaType);
+  EXPECT_EQ(ImportMemoryCsv(csv, back).taken, 5);
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(back.GetMemoryRecord(s), image.GetMemoryRecord(s));
 }
 
 TEST(CsvImport, MangledFilesNeverOverrunTheDocument) {

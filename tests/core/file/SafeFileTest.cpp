@@ -226,6 +226,49 @@ TEST_F(SafeFileTest, ATargetThatCannotBeMadeIsFoundBeforeAnythingIsWritten) {
   EXPECT_EQ(Read(Path("old.480")), "old");
 }
 
+TEST_F(SafeFileTest, ASaveRemovesTheTemporaryFilesOfASaveThatWasKilled) {
+  Write(Path("a.480"), "old");
+  // What a save killed before its rename leaves: temporary files of the target's name pattern.
+  Write(Path(".a.480.k3x9q0zz"), "half");
+  Write(Path(".a.480.00000000"), "half");
+  // Files of other names, and a folder or link of the pattern, are not the program's to remove.
+  Write(Path(".a.480.short"), "user's");
+  Write(Path(".a.480.UPPERCAS"), "user's");
+  Write(Path(".b.480.k3x9q0zz"), "another document's");
+  ASSERT_EQ(::mkdir(Path(".a.480.dir00000").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("a.480", Path(".a.480.link0000").c_str()), 0);
+  ASSERT_TRUE(SaveWholeFile(Path("a.480"), "new").ok);
+  EXPECT_EQ(Read(Path("a.480")), "new");
+  EXPECT_EQ(Listing(),
+            ".a.480.UPPERCAS\n.a.480.dir00000\n.a.480.link0000\n.a.480.short\n"
+            ".b.480.k3x9q0zz\na.480\n");
+}
+
+TEST_F(SafeFileTest, AnOutputNeedsItsExtensionAndIsNoneOfItsInputs) {
+  Write(Path("doc.480"), "document");
+  ASSERT_EQ(::symlink("doc.480", Path("link.csv").c_str()), 0);
+  ASSERT_EQ(::link(Path("doc.480").c_str(), Path("hard.csv").c_str()), 0);
+  struct Case {
+    const char* name;
+    const char* extension;
+    bool allowed;
+  } const cases[] = {
+      {"out.csv", ".csv", true},   {"OUT.PDF", ".pdf", true},          {"out", ".csv", false},
+      {"out.pdf", ".csv", false},  {"doc.480", ".csv", false},         {"link.csv", ".csv", false},
+      {"hard.csv", ".csv", false}, {"no/such/out.csv", ".csv", false},
+  };
+  for (const Case& c : cases) {
+    const FileResult result = CheckOutputTarget(Path(c.name), c.extension, {Path("doc.480")});
+    EXPECT_EQ(result.ok, c.allowed) << c.name;
+    EXPECT_EQ(result.couldNotOpen, !c.allowed) << c.name;
+  }
+  EXPECT_NE(CheckOutputTarget(Path("link.csv"), ".csv", {Path("doc.480")}).error.find("doc.480"),
+            std::string::npos);
+  EXPECT_EQ(Read(Path("doc.480")), "document");
+  EXPECT_TRUE(IsSameFile(Path("link.csv"), Path("doc.480")));
+  EXPECT_FALSE(IsSameFile(Path("missing.480"), Path("missing.480")));
+}
+
 // ---- Reading ------------------------------------------------------------------------------
 
 TEST_F(SafeFileTest, AFileLargerThanTheLimitIsRefusedWithoutReadingIt) {

@@ -341,6 +341,48 @@ class ExtraCommandsTest : public QObject {
     QCOMPARE(h_->messages.Texts().back(), std::string("File Open error."));
   }
 
+  // Export CSV follows Save As for its kind: a name without .csv or the document's own file is
+  // refused before anything is written.
+  void csvExportRefusesAWrongNameAndTheDocumentItself() {
+    OpenSaved();
+    const std::string saved = ReadBytes(Path("start.480"));
+    QVERIFY(QFile::link(QStringLiteral("start.480"), Path("start-link.csv")));
+    for (const QString& target : {Path("list.txt"), Path("start-link.csv"), Path("start.480")}) {
+      h_->dialogs.csvSaveAnswers << target;
+      QVERIFY(!extras_->Csv().ExportCsv());
+      QCOMPARE(h_->messages.Texts().back(), std::string("File Open error."));
+    }
+    QVERIFY(!QFile::exists(Path("list.txt")));
+    QCOMPARE(ReadBytes(Path("start.480")), saved);
+  }
+
+  // A file of nothing but bad rows: nothing is imported, the report says so, and it lists the
+  // first hundred rows and counts the others.
+  void importReportOfManyBadRowsIsShort() {
+    OpenSaved();
+    const RadioImage before = Image();
+    std::string rows = "Location,Frequency\r\n";
+    for (int i = 0; i < 5000; ++i) rows += "999,145.000000\r\n";
+    WriteBytes(Path("bad.csv"), rows);
+    QVERIFY(!extras_->Csv().ImportCsvFile(Path("bad.csv")));
+    CsvReportDialog* report = extras_->Csv().ReportDialog();
+    QVERIFY(report->isVisible());
+    QVERIFY2(report->Label1->text().contains("no channel could be imported"),
+             qPrintable(report->Label1->text()));
+    QVERIFY(report->Label1->text().contains("5000 rows skipped"));
+    const QStringList lines = report->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 101);
+    QCOMPARE(lines.back(), QString::fromUtf8("\u2026 and 4900 more rows"));
+    report->accept();
+    QVERIFY(Image() == before);
+
+    // A header and no rows: nothing imported, and the user is told rather than left guessing.
+    WriteBytes(Path("empty.csv"), "Location,Frequency\r\n");
+    QVERIFY(!extras_->Csv().ImportCsvFile(Path("empty.csv")));
+    QVERIFY(report->isVisible());
+    report->accept();
+  }
+
   void recentFilesNewestFirstAtMostSixMissingOnesDropped() {
     for (int i = 1; i <= 7; ++i) {
       WriteBytes(Path(QString("f%1.480").arg(i)), DocumentFile(kGeneralType, {}));

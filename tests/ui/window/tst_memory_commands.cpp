@@ -20,6 +20,7 @@
 #include "services/QtClipboard.h"
 #include "support/MainFormHarness.h"
 #include "support/ScriptedPrintDialogs.h"
+#include "support/SpecialFiles.h"
 #include "window/ClipboardCommands.h"
 #include "window/PrintCommands.h"
 #include "window/SortCommand.h"
@@ -418,9 +419,37 @@ class MemoryCommandsTest : public QObject {
     QVERIFY(!h_->document.Modified());
 
     print_.pdfAnswer = dir_.filePath(QStringLiteral("no/such/folder/listing.pdf"));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     file[print + 1]->trigger();
     QCOMPARE(h_->messages.Texts(), std::vector<std::string>{"File Open error."});
+  }
+
+  // Export PDF refuses, before painting, what Save As of a PDF would refuse: a name without
+  // .pdf, and a pipe or device in the chosen place, which would hold the window with the
+  // user's unsaved work. A good PDF already there is never cut short by a refusal.
+  void exportPdfRefusesWhatItCannotSaveSafely() {
+    QAction* exportPdf = Form().findChild<QAction*>(QStringLiteral("ExportPdfItem"));
+    QVERIFY(exportPdf);
+    const QString good = dir_.filePath(QStringLiteral("good.pdf"));
+    print_.pdfAnswer = good;
+    exportPdf->trigger();
+    QFile written(good);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    QVERIFY(before.startsWith("%PDF"));
+
+    const QString pipe = dir_.filePath(QStringLiteral("pipe.pdf"));
+    QVERIFY(orb::test::MakePipe(pipe));
+    QVERIFY(QFile::link(QStringLiteral("good.pdf"), dir_.filePath(QStringLiteral("good"))));
+    for (const QString& target : {dir_.filePath(QStringLiteral("listing.txt")), pipe,
+                                  dir_.filePath(QStringLiteral("good"))}) {
+      print_.pdfAnswer = target;
+      exportPdf->trigger();
+      QCOMPARE(h_->messages.Texts().back(), std::string("File Open error."));
+    }
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("listing.txt"))));
+    QCOMPARE(orb::test::KindOf(pipe), unsigned{S_IFIFO});
+    written.seek(0);
+    QCOMPARE(written.readAll(), before);
   }
 };
 
