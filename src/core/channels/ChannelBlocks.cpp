@@ -42,7 +42,7 @@ bool StoreRange(RadioImage& image, const SlotRange& range,
 }
 
 bool EmptyRecordText(const std::string& record) {
-  return FieldOf(record, 1).size() < 2;
+  return FieldOf(record, ChannelField::RxFrequency).size() < 2;
 }
 
 // The selected slots of `range`, ascending.

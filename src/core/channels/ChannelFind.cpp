@@ -39,9 +39,10 @@ ChannelQuery::ChannelQuery(std::string_view text) : name_(UpperText(text)) {
 
 bool ChannelQuery::Matches(const RadioImage& image, int slot) const {
   if (name_.empty()) return false;
-  if (!frequency_.empty() && image.GetRecordField(RecordKind::Memory, slot, 1) == frequency_)
+  if (!frequency_.empty() &&
+      image.GetRecordField(RecordKind::Memory, slot, ChannelField::RxFrequency) == frequency_)
     return true;
-  const std::string name = image.GetRecordField(RecordKind::Memory, slot, 17);
+  const std::string name = image.GetRecordField(RecordKind::Memory, slot, ChannelField::Name);
   return !name.empty() && UpperText(name).find(name_) != std::string::npos;
 }
 

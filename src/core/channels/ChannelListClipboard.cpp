@@ -57,7 +57,8 @@ std::string PasteRefusal(const RadioImage& staged) {
   const std::string record = staged.GetClipboardRecord();
   if (record.empty()) return "not a channel record";
   if (record.size() <= kLongestStagedDtmfRecord) return "a DTMF memory, not a channel";
-  const std::string frequency = staged.GetRecordField(RecordKind::Clipboard, 0, 1);
+  const std::string frequency =
+      staged.GetRecordField(RecordKind::Clipboard, 0, ChannelField::RxFrequency);
   if (frequency.size() != 11 || frequency.find_first_not_of("0123456789") != std::string::npos)
     return "no receive frequency";
   return FrequencyDisplayText(frequency) + " MHz is outside the bands of this radio";
