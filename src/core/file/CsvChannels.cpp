@@ -57,10 +57,11 @@ std::string MegahertzText(long long hz) {
   return text;
 }
 
-// A record frequency or offset field in MHz with six decimals; a field that is no number is
-// given as it stands, and the import then names it.
-std::string FieldMegahertz(const std::string& field) {
-  if (!AllDigits(field) || field.size() > 12) return field;
+// A record frequency or offset field in MHz with six decimals. A field that is no number (a
+// damaged file) is given as text, as inert as a name and in the file's encoding, and the import
+// then names it.
+std::string FieldMegahertz(const std::string& field, char market) {
+  if (!AllDigits(field) || field.size() > 12) return InertCsvText(BytesToUtf8(field, market));
   return MegahertzText(std::stoll(field));
 }
 
@@ -173,19 +174,19 @@ std::vector<std::string> MemoryCsvRow(const RadioImage& image, int slot) {
   std::vector<std::string> row(kCsvColumns.size());
   row[0] = std::to_string(slot);
   row[1] = InertCsvText(BytesToUtf8(field(ChannelField::Name), market));
-  row[2] = FieldMegahertz(field(ChannelField::RxFrequency));
+  row[2] = FieldMegahertz(field(ChannelField::RxFrequency), market);
   const std::string shift = field(ChannelField::Shift);
   if (shift == "1" || shift == "2") {
     row[3] = shift == "1" ? "+" : "-";
-    row[4] = FieldMegahertz(field(ChannelField::Offset));
+    row[4] = FieldMegahertz(field(ChannelField::Offset), market);
   } else if (shift == "3") {
     row[3] = "-";
-    row[4] = FieldMegahertz(kMinus76Offset);
+    row[4] = FieldMegahertz(kMinus76Offset, market);
   } else if (!field(ChannelField::TxFrequency).empty()) {
     row[3] = "split";
-    row[4] = FieldMegahertz(field(ChannelField::TxFrequency));
+    row[4] = FieldMegahertz(field(ChannelField::TxFrequency), market);
   } else {
-    row[4] = FieldMegahertz(field(ChannelField::Offset));
+    row[4] = FieldMegahertz(field(ChannelField::Offset), market);
   }
   // At most one of the three is on, DCS before CTCSS before tone, as the editor shows them.
   row[5] = field(ChannelField::Dcs) == "1"     ? "DTCS"

@@ -491,6 +491,34 @@ TEST(CsvImport, NamesThatLookLikeFormulasComeBackUnchanged) {
   for (int s = 1; s <= 5; ++s) EXPECT_EQ(back.GetMemoryRecord(s), image.GetMemoryRecord(s));
 }
 
+// A damaged .480 file can hold anything where a frequency or an offset belongs. Those cells are
+// written as inertly as names: no control byte, no formula, and text of the file's own encoding,
+// so one broken channel cannot turn the other channels' names into mojibake on the way back.
+TEST(CsvExport, ADamagedFrequencyOrOffsetIsWrittenAsInertText) {
+  RadioImage image = FactoryDocument(kJapanType);
+  image.SetMemoryRecord(1, "001,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,\xB1\xB2");
+  image.SetMemoryRecord(2, "002,=1+2\x1b[2J,3,1,0,0,0,0,09,0010,09,@SUM(A1)\x07,0,0,,,,B");
+  image.SetMemoryRecord(3, "003,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,-2\xB1,3,,C");
+  const std::string csv = ExportMemoryCsv(image);
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const auto c = static_cast<unsigned char>(csv[i]);
+    if (c == '\r' || c == '\n') continue;
+    EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "control byte " << int(c) << " at " << i;
+  }
+  const std::vector<CsvRow> rows = ParseCsv(csv);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[2].fields[2], "'=1+2[2J");
+  EXPECT_EQ(rows[2].fields[4], "'@SUM(A1)");
+  EXPECT_EQ(rows[3].fields[4], "'-2\xEF\xBD\xB1");
+
+  // The good channel comes back with its katakana name; the broken ones are skipped.
+  RadioImage back = FactoryDocument(kJapanType);
+  const CsvImportResult result = ImportMemoryCsv(csv, back);
+  EXPECT_EQ(result.taken, 1);
+  EXPECT_EQ(result.skippedCount, 2);
+  EXPECT_EQ(back.GetMemoryRecord(1), image.GetMemoryRecord(1));
+}
+
 TEST(CsvImport, MangledFilesNeverOverrunTheDocument) {
   // A full export with bytes replaced, dropped and doubled at pseudo-random places: every row is
   // either taken whole or skipped with a reason, and every record still fits its slot.
