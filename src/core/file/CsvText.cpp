@@ -51,6 +51,15 @@ bool IsBlank(const std::vector<std::string>& fields) {
   return true;
 }
 
+// Whether a cell holding `text` gets the leading apostrophe: a text a spreadsheet would run as a
+// formula, and also one that starts with apostrophes before such a text, so that the apostrophe
+// the import takes off is always the one the export added ("'=A" goes out as "''=A").
+bool NeedsTextMark(std::string_view text) {
+  const std::size_t first = text.find_first_not_of('\'');
+  return first != std::string_view::npos &&
+         std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string CsvFileTextToUtf8(std::string_view bytes) {
@@ -155,15 +164,12 @@ std::string InertCsvText(std::string_view utf8) {
     }
     text += static_cast<char>(c);
   }
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos)
-    text.insert(text.begin(), '\'');
+  if (NeedsTextMark(text)) text.insert(text.begin(), '\'');
   return text;
 }
 
 std::string CsvTextValue(std::string_view cell) {
-  if (cell.size() >= 2 && cell[0] == '\'' &&
-      std::string_view("=+-@\t\r").find(cell[1]) != std::string_view::npos)
-    cell.remove_prefix(1);
+  if (!cell.empty() && cell[0] == '\'' && NeedsTextMark(cell.substr(1))) cell.remove_prefix(1);
   return std::string(cell);
 }
 

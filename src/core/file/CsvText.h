@@ -46,10 +46,11 @@ std::string CsvField(std::string_view text);
 
 // A free text cell (a channel name) that stays text in a spreadsheet: control characters are
 // left out, and a text that a spreadsheet would take as a formula (starting with "=", "+", "-",
-// "@", a tab or a carriage return) gets a leading apostrophe, the spreadsheets' own mark for
-// "this is text".
+// "@", a tab or a carriage return, or with apostrophes before such a character) gets a leading
+// apostrophe, the spreadsheets' own mark for "this is text".
 std::string InertCsvText(std::string_view utf8);
-// The text of such a cell as read back: the apostrophe InertCsvText added is taken off again.
+// The text of such a cell as read back: the apostrophe InertCsvText added is taken off again, so
+// a name that itself starts with an apostrophe comes back as it was.
 std::string CsvTextValue(std::string_view cell);
 // Fields joined with commas, with CR LF after them.
 std::string CsvLine(const std::vector<std::string>& fields);

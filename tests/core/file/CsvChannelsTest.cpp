@@ -478,8 +478,10 @@ TEST(CsvImport, AQuoteLeftOpenIsReportedWithTheRowsItCovers) {
 
 TEST(CsvImport, NamesThatLookLikeFormulasComeBackUnchanged) {
   RadioImage image = FactoryDocument(kUsaType);
-  const char* names[] = {"=1+2", "+R1", "-R2", "@HOME", "'TIS"};
-  for (int slot = 1; slot <= 5; ++slot)
+  // The last two start with the spreadsheets' own text mark already.
+  const char* names[] = {"=1+2", "+R1", "-R2", "@HOME", "'TIS", "'=A", "''-B"};
+  constexpr int kNames = static_cast<int>(std::size(names));
+  for (int slot = 1; slot <= kNames; ++slot)
     image.SetMemoryRecord(slot, MemoryChannelName(slot) +
                                     ",00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,," +
                                     names[slot - 1]);
@@ -487,8 +489,8 @@ TEST(CsvImport, NamesThatLookLikeFormulasComeBackUnchanged) {
   EXPECT_NE(csv.find("\r\n1,'=1+2,"), std::string::npos);
   EXPECT_NE(csv.find("\r\n5,'TIS,"), std::string::npos);
   RadioImage back = FactoryDocument(kUsaType);
-  EXPECT_EQ(ImportMemoryCsv(csv, back).taken, 5);
-  for (int s = 1; s <= 5; ++s) EXPECT_EQ(back.GetMemoryRecord(s), image.GetMemoryRecord(s));
+  EXPECT_EQ(ImportMemoryCsv(csv, back).taken, kNames);
+  for (int s = 1; s <= kNames; ++s) EXPECT_EQ(back.GetMemoryRecord(s), image.GetMemoryRecord(s));
 }
 
 // A damaged .480 file can hold anything where a frequency or an offset belongs. Those cells are
