@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
        "Location,Name,Frequency\r\n1,5\" ANT,146.520000\r\n2,Two,146.540000\r\n");
   Seed("csv_import", "formula-names.csv", 0,
        "Location,Name,Frequency\r\n1,=SUM(A1),146.520000\r\n2,'+CALL,146.540000\r\n"
-       "3,@ME,146.560000\r\n4,-X\x1b[2J,146.580000\r\n");
+       "3,@ME,146.560000\r\n4,-X\x1b[2J,146.580000\r\n5,''=A,146.600000\r\n");
   Seed("csv_import", "unclosed-quote.csv", 0,
        "Location,Name,Frequency\n1,One,146.520000\n2,\"Two,146.540000\n3,Three,146.560000\n");
 
