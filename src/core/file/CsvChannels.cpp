@@ -338,10 +338,12 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
 namespace {
 
 // Counts a skipped row and lists it while the list is short. A quoted field left open (which
-// covers `rows` rows and ends the file) is always listed.
-void Skip(CsvImportResult& result, int row, std::string reason, int rows = 1) {
+// covers `rows` rows and ends the file) is always listed, so it can be listed once past the
+// limit.
+void Skip(CsvImportResult& result, int row, std::string reason, int rows = 1,
+          bool unclosedQuote = false) {
   result.skippedCount += rows;
-  if (result.skipped.size() < kListedSkippedRows || rows > 1)
+  if (result.skipped.size() < kListedSkippedRows || unclosedQuote)
     result.skipped.push_back({row, std::move(reason), rows});
 }
 
@@ -397,7 +399,7 @@ CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
   RadioImage next = image;
   while (reader.Next(row)) {
     if (row.unclosedQuote) {
-      Skip(result, row.number, UnclosedQuoteReason(row), row.lastLine - row.number + 1);
+      Skip(result, row.number, UnclosedQuoteReason(row), row.lastLine - row.number + 1, true);
       continue;
     }
     const CsvChannel channel = MemoryRecordFromCsv(CsvRowValues(columns, row.fields), next);

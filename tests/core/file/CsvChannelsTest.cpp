@@ -474,6 +474,17 @@ TEST(CsvImport, AQuoteLeftOpenIsReportedWithTheRowsItCovers) {
             "Row 3: a quoted field opened in this row is never closed, so rows 3 to 5 cannot be "
             "read\n");
   EXPECT_EQ(image.GetMemoryRecord(2), "");
+
+  // After a full list of bad rows, a quote left open in the last row is still named.
+  std::string late = "Location,Frequency\n";
+  for (int i = 0; i < 150; ++i) late += "999,145.000000\n";
+  late += "5,\"145.000000\n";
+  const CsvImportResult full = ImportMemoryCsv(late, image);
+  EXPECT_EQ(full.skippedCount, 151);
+  const std::string report = CsvImportReport(full);
+  EXPECT_NE(report.find("Row 152: a quoted field opened in this row is never closed"),
+            std::string::npos)
+      << report;
 }
 
 TEST(CsvImport, NamesThatLookLikeFormulasComeBackUnchanged) {
