@@ -14,11 +14,13 @@ TransferAction WriteSequence::Start() {
   total_ = ProgressTotal(mode_, MarketCode(image_), IsWideBand(image_));
   data_.clear();
   next_ = 0;
+  noise_ = 0;
   return Send(Step::Connect, "TC 1");
 }
 
 TransferAction WriteSequence::Send(Step step, std::string command, int delayMs) {
   step_ = step;
+  lastCommand_ = command;
   return TransferAction::SendCommand(std::move(command), delayMs, position_, total_);
 }
 
@@ -29,13 +31,41 @@ TransferAction WriteSequence::Finish() {
 
 TransferAction WriteSequence::Fail() {
   step_ = Step::Failed;
-  return TransferAction::Failed(kInvalidRadioMessage, position_, total_);
+  return TransferAction::Failed(TransferFailure::WrongRadio, kInvalidRadioMessage, position_,
+                                total_);
+}
+
+bool WriteSequence::IsNoise(std::string_view answer, std::string_view command) {
+  // The radio echoes what it takes and answers a short mark ("N", "?") to what it refuses.
+  const std::size_t blank = command.find(' ');
+  const std::string_view head =
+      command.substr(0, blank == std::string_view::npos ? command.size() : blank + 1);
+  // Letters beyond ASCII come back only in the echo of a text that holds them.
+  const bool textBeyondAscii = std::any_of(
+      command.begin(), command.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+  std::size_t length = 0;
+  bool echo = true;
+  for (char c : answer) {
+    if (c == '\r') continue;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || (byte > 0x7F && !textBeyondAscii)) return true;
+    if (length < head.size() && c != head[length]) echo = false;
+    ++length;
+  }
+  return !(echo && length >= head.size()) && length > head.size();
 }
 
 TransferAction WriteSequence::OnAnswer(std::string_view answer) {
   if (step_ == Step::Done || step_ == Step::Idle) return Finish();
   if (step_ == Step::Failed) return Fail();
-  const std::string line = AnswerPayload(answer.substr(0, kMaxAnswerLength), 0);
+  answer = answer.substr(0, kMaxAnswerLength);
+  // A lone carriage return is no answer; the answer time goes on.
+  if (answer.find_first_not_of('\r') == std::string_view::npos)
+    return TransferAction::Waiting(position_, total_);
+  if (step_ != Step::Beacon && step_ != Step::BeaconOff && step_ != Step::Id &&
+      step_ != Step::Type && IsNoise(answer, lastCommand_))
+    ++noise_;
+  const std::string line = AnswerPayload(answer, 0);
 
   switch (step_) {
     case Step::Connect:

@@ -51,6 +51,9 @@ class TransferSession : public QObject {
   bool IsRunning() const { return running_; }
   // Commands sent so far in this transfer.
   long CommandCount() const { return commands_; }
+  // Answers to the last write that were noise on the line: when there were any, the write has
+  // not been seen to arrive and the radio is to be read back.
+  int NoiseCount() const;
 
  public slots:
   // Stops the transfer: no further command is sent, and the port closes at the next answer or
