@@ -4,6 +4,7 @@
 
 #include "image/FactoryDefaults.h"
 #include "image/MarketType.h"
+#include "menus/MenuItemForm.h"
 #include "transfer/AnswerForms.h"
 #include "transfer/RecordAssembly.h"
 
@@ -62,24 +63,41 @@ TransferAction ReadSequence::OnAnswer(std::string_view answer) {
     return held_;
   }
 
-  const Verdict verdict = Judge(line, s_);
-  if (verdict != Verdict::Noise) return Take(line, verdict);
-
-  if (previous_) {
+  // Answers compared whole ("BCN 1" to "BCN 0", say) are what they are.
+  const bool compared = s_.step == Step::Tnc || s_.step == Step::Beacon ||
+                        s_.step == Step::BeaconOff || s_.step == Step::Id;
+  if (previous_ && !compared) {
     const State& before = previous_->state;
     // The answer to the command before, arriving now: late behind a stray line that was taken
     // for "no data", or a second copy after that command was sent once more.
-    if (std::string_view(line).substr(0, before.lastCommand.size()) == before.lastCommand &&
+    const std::string_view view(line);
+    if (before.lastCommand != s_.lastCommand &&
+        view.substr(0, before.lastCommand.size()) == before.lastCommand &&
+        view.substr(0, s_.lastCommand.size()) != s_.lastCommand &&
         Judge(line, before) == Verdict::Data) {
       if (previous_->noData) return GoBack(line);
       return TransferAction::Waiting(s_.position, s_.total);
     }
+  }
+
+  const bool stored = StoredHead(s_) != std::string::npos;
+  const Verdict verdict = Judge(line, s_);
+  // A setting's answer is only awaited, and any line counts; but one that echoes nothing may be
+  // the tail of the answer before.
+  const bool suspect = stored ? verdict == Verdict::Noise : !IsEcho(line, s_.lastCommand);
+  if (suspect && previous_) {
     // The tail of the answer before, cut off by a stray carriage return: that answer may have
     // passed as a shorter value, so it is asked for again.
+    // When the first part said nothing by itself, the two parts are that answer; when it
+    // passed as a value, the line cannot tell a cut answer from a stray line behind a whole one.
+    const State& before = previous_->state;
     if (StoredHead(before) != std::string::npos &&
-        Judge(previous_->line + line, before) == Verdict::Data)
+        Judge(previous_->line + line, before) == Verdict::Data) {
+      if (previous_->noData) return GoBack(previous_->line + line);
       return AskAgainBefore();
+    }
   }
+  if (verdict != Verdict::Noise) return Take(line, verdict);
   if (s_.resent) return Fail(kTimeoutMessage, TransferFailure::Timeout);
   s_.resent = true;
   return TransferAction::SendCommand(s_.lastCommand, s_.lastDelayMs, s_.position, s_.total);
@@ -113,6 +131,11 @@ TransferAction ReadSequence::GoBack(const std::string& line) {
 
 TransferAction ReadSequence::AskAgainBefore() {
   const bool resent = s_.resent;
+  // A command that has since set the same item ("DL 1" after "DL") makes a second answer
+  // worthless: the read cannot go on with certainty.
+  const std::string& before = previous_->state.lastCommand;
+  if (s_.lastCommand.rfind(before + ' ', 0) == 0)
+    return Fail(kTimeoutMessage, TransferFailure::Timeout);
   s_ = previous_->state;
   image_ = previous_->image;
   if (resent || s_.resent) return Fail(kTimeoutMessage, TransferFailure::Timeout);
@@ -125,23 +148,90 @@ TransferAction ReadSequence::AskAgainBefore() {
   return TransferAction::Waiting(s_.position, s_.total);
 }
 
+bool ReadSequence::IsEcho(std::string_view line, std::string_view command) {
+  // The command or its start, or its word and blank followed by anything.
+  if (command.substr(0, line.size()) == line) return true;
+  const std::size_t blank = command.find(' ');
+  return blank != std::string_view::npos &&
+         line.substr(0, blank + 1) == command.substr(0, blank + 1);
+}
+
+std::string ReadSequence::HeadText(const State& state) {
+  const std::size_t head = StoredHead(state);
+  const std::string& command = state.lastCommand;
+  if (head == std::string::npos || head <= command.size()) return command.substr(0, head);
+  if (state.step == Step::Menu) return (*state.menu)[state.item].write;
+  switch (state.step) {
+    case Step::Type:
+    case Step::Voice:
+    case Step::Limits:
+    case Step::DualBand:
+    case Step::BandSelect:
+      return command + ' ';
+    default:
+      return command + ',';
+  }
+}
+
+bool ReadSequence::EmptyAllowed(const State& state) {
+  switch (state.step) {
+    case Step::Type:
+    case Step::Voice:
+    case Step::Power:
+    case Step::Narrow:
+    case Step::BandSelect:
+      return false;
+    case Step::DualBand: {
+      const FieldForm form = MenuItemForm(MenuTable::Radio, 0);
+      return form.optional || form.kind == FieldForm::Kind::Text;
+    }
+    case Step::Menu: {
+      const MenuCommand& command = (*state.menu)[state.item];
+      const FieldForm form = MenuItemForm(command.table, command.item);
+      return command.emptyValue || form.optional || form.kind == FieldForm::Kind::Text;
+    }
+    default:
+      return true;
+  }
+}
+
 ReadSequence::Verdict ReadSequence::Judge(std::string_view line, const State& state) const {
+  if (line == "N") return Verdict::NoData;
   const std::size_t head = StoredHead(state);
   const std::string_view command = state.lastCommand;
-  const bool startsWithCommand = line.substr(0, command.size()) == command;
-  // "N", or the command repeated with nothing after it: the radio has nothing for the item.
-  const bool noData = line == "N" || (command.substr(0, line.size()) == line) ||
-                      (startsWithCommand && line.size() == command.size() + 1 &&
-                       (line.back() == ',' || line.back() == ' '));
-  if (head == std::string::npos) return noData ? Verdict::NoData : Verdict::Data;
-  if (noData) return Verdict::NoData;
-  if (!startsWithCommand || line.size() <= head) return Verdict::Noise;
+  if (head == std::string::npos) {
+    // A setting's answer that stops short of repeating its command says nothing.
+    const bool cut = line.size() < command.size() && command.substr(0, line.size()) == line;
+    return cut ? Verdict::NoData : Verdict::Data;
+  }
+  // The command, its head or the start of either, and nothing after: the radio has nothing for
+  // the item. An item that always holds a value cannot answer so; there the value was lost.
+  const std::string headText = HeadText(state);
+  if (command.substr(0, line.size()) == line ||
+      std::string_view(headText).substr(0, line.size()) == line)
+    return EmptyAllowed(state) ? Verdict::NoData : Verdict::Noise;
+  if (line.substr(0, headText.size()) != headText || line.size() <= head) return Verdict::Noise;
   for (char c : line) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) return Verdict::Noise;
   }
   return PayloadFits(line.substr(head), state) ? Verdict::Data : Verdict::Noise;
 }
+
+namespace {
+
+// The bands only a wide-band radio has must come exactly when the market type said wide-band: a
+// market type that lost its last field on the line shows here.
+bool LimitsFitMarket(std::string_view payload, bool wide) {
+  RadioImage scratch;
+  ParseRadioBandLimits(scratch, payload);
+  for (int band = 0; band < kBandCount; ++band)
+    if (IsWideBandOnlyBand(band) && !scratch.GetBandLimitRecord(band).empty() && !wide)
+      return false;
+  return true;
+}
+
+}  // namespace
 
 bool ReadSequence::PayloadFits(std::string_view payload, const State& state) const {
   const int counter = state.counter;
@@ -151,7 +241,7 @@ bool ReadSequence::PayloadFits(std::string_view payload, const State& state) con
     case Step::Voice:
       return VoiceFlagFits(payload);
     case Step::Limits:
-      return BandLimitsFit(payload);
+      return BandLimitsFit(payload) && LimitsFitMarket(payload, state.wide);
     case Step::DualBand:
       return DualBandFits(payload);
     case Step::MemoryReceive:

@@ -134,6 +134,12 @@ class ReadSequence {
                       TransferFailure failure = TransferFailure::WrongRadio);
   // The head length of a step's answer when that answer is stored, else npos.
   static std::size_t StoredHead(const State& state);
+  // The exact head a stored answer begins with: the command and the separator behind it.
+  static std::string HeadText(const State& state);
+  // Whether a setting's answer repeats its command, as the radio answers a setting it takes.
+  static bool IsEcho(std::string_view line, std::string_view command);
+  // Whether the item may be reported empty (an item that always holds a value may not).
+  static bool EmptyAllowed(const State& state);
   Verdict Judge(std::string_view line, const State& state) const;
   bool PayloadFits(std::string_view payload, const State& state) const;
   TransferAction Take(const std::string& line, Verdict verdict);
