@@ -79,11 +79,16 @@ int ExitCodeOf(TransferSession::Failure failure) {
 int RunSession(TransferSession& session, const char* verb) {
   const bool terminal = isatty(STDERR_FILENO) != 0;
   int code = kDone;
-  QObject::connect(&session, &TransferSession::Progress, [terminal, verb](int position, int total) {
-    if (terminal) std::cerr << '\r' << verb << ' ' << position << '/' << total << std::flush;
-  });
-  QObject::connect(&session, &TransferSession::Finished, [] { QCoreApplication::exit(0); });
-  QObject::connect(&session, &TransferSession::Failed,
+  // The handlers live as long as this run: a second run on the same session (a verify after a
+  // write) never reaches the first one's finished frame.
+  QObject run;
+  QObject::connect(&session, &TransferSession::Progress, &run,
+                   [terminal, verb](int position, int total) {
+                     if (terminal)
+                       std::cerr << '\r' << verb << ' ' << position << '/' << total << std::flush;
+                   });
+  QObject::connect(&session, &TransferSession::Finished, &run, [] { QCoreApplication::exit(0); });
+  QObject::connect(&session, &TransferSession::Failed, &run,
                    [&code](TransferSession::Failure failure, const QString& message) {
                      code = ExitCodeOf(failure);
                      QCoreApplication::exit(0);
@@ -153,7 +158,10 @@ int VerifyRadio(TransferSession& session, const Document& document, const Transf
   const std::vector<DiffEntry> entries = DiffRadio(document.Image(), radio, transfer.mode);
   for (const DiffEntry& e : entries) std::cout << DiffLine(e, document.MarketCode()) << '\n';
   std::cout << std::flush;
-  if (entries.empty()) return kDone;
+  if (entries.empty()) {
+    PrintError("the radio holds the document");
+    return kDone;
+  }
   PrintError("the radio differs from the document in " + std::to_string(entries.size()) +
              " entries");
   return kDifferent;
@@ -195,6 +203,12 @@ int RunWriteOrVerify(const std::vector<std::string>& argv, bool write) {
   if (write) {
     session.StartWrite(document.Image(), transfer.mode, transfer.port, transfer.speed);
     if (const int code = RunSession(session, "Writing"); code != kDone) return code;
+    // Answers garbled on the way back: the radio took every command, but nothing shows that
+    // they arrived whole. Reading it back tells.
+    if (!verify && session.NoiseCount() > 0) {
+      PrintError("the radio's answers were garbled during the write; reading it back to check");
+      verify = true;
+    }
   }
   return verify ? VerifyRadio(session, document, transfer) : kDone;
 }

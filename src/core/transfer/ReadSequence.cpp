@@ -176,7 +176,6 @@ std::string ReadSequence::HeadText(const State& state) {
 bool ReadSequence::EmptyAllowed(const State& state) {
   switch (state.step) {
     case Step::Type:
-    case Step::Voice:
     case Step::Power:
     case Step::Narrow:
     case Step::BandSelect:

@@ -86,8 +86,10 @@ void TransferCommands::Write(TransferMode mode) {
   if (messages.Show(MessageIcon::Question, MessageButtons::YesNo, kWriteQuestionText) !=
       MessageAnswer::Yes)
     return;
-  writeForm_->Execute(window_.document.Image(), mode, window_.port.CommPortText(),
-                      window_.port.CommSpeedText());
+  const TransferDialog::Outcome outcome = writeForm_->Execute(
+      window_.document.Image(), mode, window_.port.CommPortText(), window_.port.CommSpeedText());
+  if (outcome == TransferDialog::Outcome::Finished && writeForm_->Session().NoiseCount() > 0)
+    emit WriteGarbled(mode);
 }
 
 void TransferCommands::ChoosePortDevices() {

@@ -10,6 +10,7 @@
 
 #include "document/DocumentDiff.h"
 #include "window/WindowContext.h"
+#include "transfer/TransferAction.h"
 
 class QAction;
 class QLabel;
@@ -42,8 +43,9 @@ class VerifyCommand : public QObject {
   // The entries of the last verify that differed.
   const std::vector<DiffEntry>& LastEntries() const { return entries_; }
 
-  // False when the radio could not be read; the read dialog or a message said why.
-  bool Verify();
+  // False when the radio could not be read; the read dialog or a message said why. `mode`: the
+  // part of the radio compared (a write of the memory only is verified on the memory only).
+  bool Verify(TransferMode mode = TransferMode::All);
 
  private:
   WindowContext window_;

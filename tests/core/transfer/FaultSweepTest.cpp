@@ -127,10 +127,10 @@ std::vector<Case> Cases(const std::vector<Answer>& answers,
         cases.push_back(
             {where + " split before " + std::to_string(at), {AnswerFault::Kind::Split, n, at, {}}});
         if (at >= text && at < length) continue;
-        // The market type's repeater-hold digit may be empty: a lost one leaves a valid type.
-        if (a.command == "TYD" && a.line.size() > at && at == 11 &&
-            a.line.compare(4, 7, "1,2,0F,") == 0)
-          continue;
+        // The market type's repeater-hold digit and the voice option may be empty (a radio
+        // without them): a lost one leaves a valid answer.
+        if (a.command == "TYD" && at == 11 && a.line.compare(0, 11, "TYD 1,2,0F,") == 0) continue;
+        if (a.command == "VS3" && at == 4) continue;
         cases.push_back(
             {where + " flipped at " + std::to_string(at), {AnswerFault::Kind::Flip, n, at, {}}});
         cases.push_back(
