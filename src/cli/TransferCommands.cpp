@@ -12,6 +12,7 @@
 
 #include "cli/CliSupport.h"
 #include "document/DocumentDiff.h"
+#include "file/RadioBackup.h"
 #include "serial/CommTypes.h"
 #include "settings/QtSettingsStore.h"
 #include "transfer/RadioVerify.h"
@@ -140,6 +141,9 @@ int RunRead(const std::vector<std::string>& argv) {
 
   document.FinishRadioRead();
   if (!SaveDocument(args.Get("-o"), document)) return kFileError;
+  // The radio as it was read, kept apart so that it can be opened again after a wrong write.
+  if (QString why; !KeepRadioBackup(document.FileBytes(), &why))
+    PrintError("the radio backup could not be kept: " + why.toStdString());
   std::cout << "Type: " << image.GetMarketTypeRecord() << '\n';
   std::cout << "Voice: " << image.GetVoiceFlag() << '\n';
   for (int band = 0; band < kBandCount; ++band)

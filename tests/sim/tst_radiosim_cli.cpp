@@ -1,6 +1,7 @@
 // The two programs together, as a user would run them: orb-q480-radiosim on a pseudo-terminal
 // and orb-q480-cli reading from and writing to it.
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,6 +248,40 @@ class RadioSimCliTest : public QObject {
       QCOMPARE(run.exitCode, 0);
       QVERIFY2(!run.err.contains("garbled"), qPrintable(run.err));
     }
+  }
+
+  void everyCompleteReadIsKeptAsABackup() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString out = dir_.filePath("backed-up.480");
+    Simulator radio({"--full"});
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(ORB_CLI),
+              {"read", "--port", radio.Port(), "--market", "us", "-o", out});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QDir backups(data.filePath("TALVERN/ORB-Q480/Radio backups"));
+    const QStringList kept = backups.entryList({"radio-*.480"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(FileBytes(backups.filePath(kept[0])), FileBytes(out));
+
+    // A data folder that cannot be written: the read is done all the same, with one line said.
+    QFile blocker(data.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    env.insert("XDG_DATA_HOME", blocker.fileName());
+    cli.setProcessEnvironment(env);
+    QFile::remove(out);
+    cli.start(QStringLiteral(ORB_CLI),
+              {"read", "--port", radio.Port(), "--market", "us", "-o", out});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY(QFile::exists(out));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QCOMPARE(err.count("radio backup could not be kept"), 1);
   }
 
   void verifyFindsAChannelChangedBehindTheDocumentsBack() {

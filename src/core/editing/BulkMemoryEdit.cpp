@@ -1,9 +1,9 @@
 #include "editing/BulkMemoryEdit.h"
 
 #include "channels/ChannelBlocks.h"
-#include "editing/DialogTexts.h"
 #include "editing/MemoryEditing.h"
 #include "image/RecordFormats.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "document/DocumentDiff.h"
-#include "window/WindowContext.h"
 #include "transfer/TransferAction.h"
+#include "window/WindowContext.h"
 
 class QAction;
 class QLabel;

@@ -5,7 +5,7 @@
 #include "core/editing/EditorImages.h"
 #include "document/Document.h"
 #include "document/EditHistory.h"
-#include "editing/DialogTexts.h"
+#include "messages/UserTexts.h"
 
 namespace orb {
 namespace {
