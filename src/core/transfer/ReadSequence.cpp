@@ -106,17 +106,82 @@ TransferAction ReadSequence::OnAnswer(std::string_view answer) {
 TransferAction ReadSequence::Take(const std::string& line, Verdict verdict) {
   if (!previous_) previous_ = std::make_unique<Previous>();
   previous_->state = s_;
-  previous_->image = image_;
+  SaveImage(*previous_);
   previous_->line = line;
   previous_->noData = verdict == Verdict::NoData;
   s_.resent = false;
   return Handle(line);
 }
 
+void ReadSequence::SaveImage(Previous& previous) const {
+  previous.saved.clear();
+  previous.image.reset();
+  const auto record = [&](RecordKind kind, int index) {
+    previous.saved.push_back({false, kind, MenuTable::Radio, index, image_.GetRecord(kind, index)});
+  };
+  const auto item = [&](MenuTable table, int index) {
+    previous.saved.push_back(
+        {true, RecordKind::Memory, table, index, image_.GetMenuItem(table, index)});
+  };
+  const int counter = s_.counter;
+  switch (s_.step) {
+    case Step::AutoInfoOff:  // the image is prepared for the mode here
+      previous.image = std::make_unique<RadioImage>(image_);
+      break;
+    case Step::Type:
+      record(RecordKind::MarketType, 0);
+      break;
+    case Step::Voice:
+      record(RecordKind::Voice, 0);
+      break;
+    case Step::Limits:
+      for (int band = 0; band < kBandCount; ++band) record(RecordKind::BandLimit, band);
+      break;
+    case Step::MemoryName:
+      record(RecordKind::Memory, counter);
+      break;
+    case Step::CallTransmit:
+      record(RecordKind::Call, counter);
+      break;
+    case Step::Vfo:
+    case Step::Power:
+      record(RecordKind::Vfo, counter);
+      break;
+    case Step::ProgrammableVfo:
+      record(RecordKind::ProgrammableVfo, counter);
+      break;
+    case Step::Narrow:
+      if (NarrowItems()[s_.item].band >= 0)
+        record(RecordKind::NarrowFlag, NarrowItems()[s_.item].band);
+      break;
+    case Step::DtmfName:
+      record(RecordKind::Dtmf, counter);
+      break;
+    case Step::BandSelect:
+      for (int n = 0; n <= 2; ++n) item(MenuTable::Radio, n);
+      break;
+    case Step::Menu:
+      item((*s_.menu)[s_.item].table, (*s_.menu)[s_.item].item);
+      break;
+    default:  // steps that store nothing in the image
+      break;
+  }
+}
+
+void ReadSequence::RestoreImage(const Previous& previous) {
+  if (previous.image) image_ = *previous.image;
+  for (const SavedSlot& slot : previous.saved) {
+    if (slot.menu)
+      image_.SetMenuItem(slot.table, slot.index, slot.text);
+    else
+      image_.SetRecord(slot.kind, slot.index, slot.text);
+  }
+}
+
 TransferAction ReadSequence::GoBack(const std::string& line) {
   const std::string outstanding = s_.lastCommand;
   s_ = previous_->state;
-  image_ = previous_->image;
+  RestoreImage(*previous_);
   previous_->noData = false;
   previous_->line = line;
   s_.resent = false;
@@ -137,7 +202,7 @@ TransferAction ReadSequence::AskAgainBefore() {
   if (s_.lastCommand.rfind(before + ' ', 0) == 0)
     return Fail(kTimeoutMessage, TransferFailure::Timeout);
   s_ = previous_->state;
-  image_ = previous_->image;
+  RestoreImage(*previous_);
   if (resent || s_.resent) return Fail(kTimeoutMessage, TransferFailure::Timeout);
   s_.resent = true;
   // The line no longer says where the radio stands: the command before goes out once more

@@ -120,10 +120,22 @@ class ReadSequence {
     const std::vector<MenuCommand>* menu = nullptr;
   };
 
-  // The answer before the current one, and the read as it stood before taking it.
+  // One slot of the image as it was before an answer was taken.
+  struct SavedSlot {
+    bool menu = false;
+    RecordKind kind = RecordKind::Memory;
+    MenuTable table = MenuTable::Radio;
+    int index = 0;
+    std::string text;
+  };
+
+  // The answer before the current one, and the read as it stood before taking it: the state,
+  // and the image slots that answer's step may write (the whole image only where the read
+  // prepares it).
   struct Previous {
     State state;
-    RadioImage image;
+    std::vector<SavedSlot> saved;
+    std::unique_ptr<RadioImage> image;
     std::string line;
     bool noData = false;
   };
@@ -145,6 +157,8 @@ class ReadSequence {
   TransferAction Take(const std::string& line, Verdict verdict);
   TransferAction Handle(std::string_view answer);
   TransferAction GoBack(const std::string& line);
+  void SaveImage(Previous& previous) const;
+  void RestoreImage(const Previous& previous);
   TransferAction AskAgainBefore();
 
   void PrepareImage();
