@@ -6,16 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "messages/UserTexts.h"
 #include "transfer/TransferAction.h"
 
 namespace orb {
-
-inline constexpr char kSerialErrorHint[] =
-    "The radio or the cable stopped answering: check that the cable is plugged in and the radio "
-    "is on.";
-inline constexpr char kTimeoutHint[] =
-    "The radio did not answer, or its answers arrived garbled: check that the radio is on, that "
-    "the cable is plugged in firmly and that the speed is the radio's.";
 
 // `message` with the hint for `failure` on a line of its own; other failures stay as they are.
 inline std::string WithTransferHint(TransferFailure failure, std::string_view message) {
