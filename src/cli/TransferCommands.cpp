@@ -12,6 +12,7 @@
 
 #include "cli/CliSupport.h"
 #include "document/DocumentDiff.h"
+#include "file/RadioBackup.h"
 #include "file/TerminalText.h"
 #include "serial/CommTypes.h"
 #include "settings/QtSettingsStore.h"
@@ -80,11 +81,16 @@ int ExitCodeOf(TransferSession::Failure failure) {
 int RunSession(TransferSession& session, const char* verb) {
   const bool terminal = isatty(STDERR_FILENO) != 0;
   int code = kDone;
-  QObject::connect(&session, &TransferSession::Progress, [terminal, verb](int position, int total) {
-    if (terminal) std::cerr << '\r' << verb << ' ' << position << '/' << total << std::flush;
-  });
-  QObject::connect(&session, &TransferSession::Finished, [] { QCoreApplication::exit(0); });
-  QObject::connect(&session, &TransferSession::Failed,
+  // The handlers live as long as this run: a second run on the same session (a verify after a
+  // write) never reaches the first one's finished frame.
+  QObject run;
+  QObject::connect(&session, &TransferSession::Progress, &run,
+                   [terminal, verb](int position, int total) {
+                     if (terminal)
+                       std::cerr << '\r' << verb << ' ' << position << '/' << total << std::flush;
+                   });
+  QObject::connect(&session, &TransferSession::Finished, &run, [] { QCoreApplication::exit(0); });
+  QObject::connect(&session, &TransferSession::Failed, &run,
                    [&code](TransferSession::Failure failure, const QString& message) {
                      code = ExitCodeOf(failure);
                      QCoreApplication::exit(0);
@@ -136,6 +142,9 @@ int RunRead(const std::vector<std::string>& argv) {
 
   document.FinishRadioRead();
   if (!SaveDocument(args.Get("-o"), document)) return kFileError;
+  // The radio as it was read, kept apart so that it can be opened again after a wrong write.
+  if (QString why; !KeepRadioBackup(document.FileBytes(), &why))
+    PrintError("the radio backup could not be kept: " + why.toStdString());
   // What the radio answered, shown so that no answer can steer the terminal.
   std::cout << "Type: " << TerminalText(image.GetMarketTypeRecord()) << '\n';
   std::cout << "Voice: " << TerminalText(image.GetVoiceFlag()) << '\n';
@@ -155,7 +164,10 @@ int VerifyRadio(TransferSession& session, const Document& document, const Transf
   const std::vector<DiffEntry> entries = DiffRadio(document.Image(), radio, transfer.mode);
   for (const DiffEntry& e : entries) std::cout << DiffLine(e, document.MarketCode()) << '\n';
   std::cout << std::flush;
-  if (entries.empty()) return kDone;
+  if (entries.empty()) {
+    PrintError("the radio holds the document");
+    return kDone;
+  }
   PrintError("the radio differs from the document in " + std::to_string(entries.size()) +
              " entries");
   return kDifferent;
@@ -197,6 +209,12 @@ int RunWriteOrVerify(const std::vector<std::string>& argv, bool write) {
   if (write) {
     session.StartWrite(document.Image(), transfer.mode, transfer.port, transfer.speed);
     if (const int code = RunSession(session, "Writing"); code != kDone) return code;
+    // Answers garbled on the way back: the radio took every command, but nothing shows that
+    // they arrived whole. Reading it back tells.
+    if (!verify && session.NoiseCount() > 0) {
+      PrintError("the radio's answers were garbled during the write; reading it back to check");
+      verify = true;
+    }
   }
   return verify ? VerifyRadio(session, document, transfer) : kDone;
 }

@@ -134,11 +134,11 @@ void PtyLink::Serve(SimulatedRadio& radio, const std::atomic<bool>& stop) {
       pending.erase(0, cr + 1);
       line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
       if (log.is_open()) log << line << '\n' << std::flush;
-      const std::optional<std::string> answer = radio.Answer(line);
+      const std::optional<std::string> answer = radio.AnswerBytes(line);
       if (!answer) continue;
       const long long start =
           std::max(now, inboundFreeNs) + static_cast<long long>(options_.latencyMs) * 1000000LL;
-      SendPaced(*answer + "\r", start);
+      SendPaced(*answer, start);
     }
     if (pending.size() > kMaxPending) pending.erase(0, pending.size() - kMaxPending);
   }

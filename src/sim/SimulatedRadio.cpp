@@ -73,7 +73,8 @@ void TakeReceivePart(Fields& f, const std::vector<std::string>& values, std::siz
 
 }  // namespace
 
-SimulatedRadio::SimulatedRadio(SimulatedRadioOptions options) : options_(std::move(options)) {
+SimulatedRadio::SimulatedRadio(SimulatedRadioOptions options)
+    : options_(std::move(options)), chance_(options_.randomSeed) {
   memory_ = FactoryMemory();
 }
 
@@ -92,6 +93,57 @@ std::optional<std::string> SimulatedRadio::Answer(std::string_view command) {
   if (options_.muteAfter >= 0 && commands_ > options_.muteAfter) return std::nullopt;
   if (options_.garbageAfter >= 0 && commands_ > options_.garbageAfter) return Garbage();
   return Respond(command);
+}
+
+std::optional<std::string> SimulatedRadio::AnswerBytes(std::string_view command) {
+  std::optional<std::string> answer = Answer(command);
+  if (!answer) return answer;
+  return Damage(*answer + '\r');
+}
+
+std::string SimulatedRadio::Apply(const AnswerFault& fault, std::string bytes) {
+  const std::size_t at = fault.position;
+  switch (fault.kind) {
+    case AnswerFault::Kind::InjectLine:
+      return fault.text + '\r' + bytes;
+    case AnswerFault::Kind::Flip:
+      if (at < bytes.size()) bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+      return bytes;
+    case AnswerFault::Kind::Drop:
+      if (at < bytes.size()) bytes.erase(at, 1);
+      return bytes;
+    case AnswerFault::Kind::Split:
+      if (at < bytes.size()) bytes.insert(at, 1, '\r');
+      return bytes;
+  }
+  return bytes;
+}
+
+std::string SimulatedRadio::Damage(std::string bytes) {
+  bool damaged = false;
+  for (const AnswerFault& fault : options_.faults) {
+    if (fault.answer != commands_) continue;
+    bytes = Apply(fault, std::move(bytes));
+    damaged = true;
+  }
+  if (options_.randomPercent > 0) {
+    // A small generator of its own, so that a seed gives the same damage on every machine.
+    const auto next = [this] {
+      chance_ = chance_ * 1103515245u + 12345u + options_.randomSeed;
+      return (chance_ >> 8) & 0xFFFFu;
+    };
+    if (static_cast<int>(next() % 100) < options_.randomPercent) {
+      static const char* const strays[] = {"N", "", "?", "#@!", "\x01\x02"};
+      AnswerFault fault;
+      fault.kind = static_cast<AnswerFault::Kind>(next() % 4);
+      fault.position = next() % bytes.size();
+      fault.text = strays[next() % 5];
+      bytes = Apply(fault, std::move(bytes));
+      damaged = true;
+    }
+  }
+  if (damaged) ++faultsDone_;
+  return bytes;
 }
 
 std::string SimulatedRadio::Garbage() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "file/ConfigFile.h"
 #include "image/MarketType.h"
@@ -31,10 +32,20 @@ const char kUsage[] =
     "usage: orb-q480-radiosim [--market us|eu|jp|general] [--from FILE.480] [--latency-ms N]\n"
     "                         [--baud N] [--log FILE] [--id TEXT] [--mute-after N]\n"
     "                         [--garbage-after N] [--voice 0|1] [--beacon-on N] [--tnc-packet]\n"
-    "                         [--full]\n"
+    "                         [--full] [--inject-line N TEXT] [--flip N POS] [--drop N POS]\n"
+    "                         [--split N POS] [--random-faults SEED] [--fault-percent P]\n"
     "  --full          every channel, DTMF memory and many settings filled in\n"
     "  --beacon-on N   the beacon is on and the first N \"BCN 0\" are refused\n"
-    "  --tnc-packet    the TNC is in packet mode (answers \"TNC 2\")\n";
+    "  --tnc-packet    the TNC is in packet mode (answers \"TNC 2\")\n"
+    "Damage to answers on their way back (N counts answers from 1, POS bytes of the answer from "
+    "0;\n"
+    "the answer's carriage return is its last position; each may be given many times):\n"
+    "  --inject-line N TEXT  the line TEXT arrives just before answer N\n"
+    "  --flip N POS          bit 4 of byte POS of answer N is flipped (a digit becomes a sign)\n"
+    "  --drop N POS          byte POS of answer N is lost\n"
+    "  --split N POS         a carriage return arrives before byte POS of answer N\n"
+    "  --random-faults SEED  damage answers by chance, the same for the same seed\n"
+    "  --fault-percent P     with --random-faults: the share of answers damaged (default 5)\n";
 
 bool ToNumber(const std::string& text, long& value) {
   char* end = nullptr;
@@ -53,6 +64,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> options;
   bool tncPacket = false;
   bool full = false;
+  std::vector<orb::AnswerFault> faults;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h") {
@@ -67,9 +79,31 @@ int main(int argc, char** argv) {
       full = true;
       continue;
     }
-    static const char* known[] = {"--market", "--from",     "--latency-ms", "--baud",
-                                  "--log",    "--id",       "--mute-after", "--garbage-after",
-                                  "--voice",  "--beacon-on"};
+    if (a == "--inject-line" || a == "--flip" || a == "--drop" || a == "--split") {
+      if (i + 2 >= argc) return Usage("option " + a + " needs two values");
+      orb::AnswerFault fault;
+      fault.kind = a == "--inject-line" ? orb::AnswerFault::Kind::InjectLine
+                   : a == "--flip"      ? orb::AnswerFault::Kind::Flip
+                   : a == "--drop"      ? orb::AnswerFault::Kind::Drop
+                                        : orb::AnswerFault::Kind::Split;
+      long answer = 0;
+      long position = 0;
+      if (!ToNumber(argv[i + 1], answer) || answer < 1)
+        return Usage("option " + a + " needs an answer number from 1");
+      if (fault.kind == orb::AnswerFault::Kind::InjectLine) {
+        fault.text = argv[i + 2];
+      } else {
+        if (!ToNumber(argv[i + 2], position)) return Usage("option " + a + " needs a position");
+        fault.position = static_cast<std::size_t>(position);
+      }
+      fault.answer = answer;
+      faults.push_back(fault);
+      i += 2;
+      continue;
+    }
+    static const char* known[] = {"--random-faults", "--fault-percent", "--market", "--from",
+                                  "--latency-ms",    "--baud",          "--log",    "--id",
+                                  "--mute-after",    "--garbage-after", "--voice",  "--beacon-on"};
     if (std::find(std::begin(known), std::end(known), a) == std::end(known))
       return Usage("unknown option " + a);
     if (i + 1 >= argc) return Usage("option " + a + " needs a value");
@@ -93,12 +127,17 @@ int main(int argc, char** argv) {
     target = static_cast<std::remove_reference_t<decltype(target)>>(value);
     return true;
   };
+  radioOptions.faults = faults;
+  if (options.count("--random-faults")) radioOptions.randomPercent = 5;
   int beaconRefusals = -1;
   if (!number("--latency-ms", linkOptions.latencyMs) || !number("--baud", linkOptions.baud) ||
       !number("--mute-after", radioOptions.muteAfter) ||
       !number("--garbage-after", radioOptions.garbageAfter) ||
-      !number("--beacon-on", beaconRefusals))
+      !number("--beacon-on", beaconRefusals) ||
+      !number("--random-faults", radioOptions.randomSeed) ||
+      (options.count("--random-faults") && !number("--fault-percent", radioOptions.randomPercent)))
     return Usage("a number option has no whole number");
+  if (radioOptions.randomPercent > 100) return Usage("--fault-percent is at most 100");
   if (beaconRefusals >= 0) {
     radioOptions.beaconOn = true;
     radioOptions.stubbornBeacon = beaconRefusals;

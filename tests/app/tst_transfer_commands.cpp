@@ -32,6 +32,7 @@
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MainFormHarness.h"
+#include "transfer/TransferHints.h"
 #include "window/TStringGrid.h"
 
 using namespace orb;
@@ -301,7 +302,8 @@ class TransferCommandsTest : public QObject {
     QTest::addColumn<QString>("type");
     QTest::addColumn<int>("muteAfter");
     QTest::addColumn<QString>("message");
-    const QString timeout = QStringLiteral("Communication timeout error.");
+    // The message the radio's users know, and under it what to check.
+    const QString timeout = QStringLiteral("Communication timeout error.\n") + orb::kTimeoutHint;
     const QString invalid = QStringLiteral("The radio is invalid.\nPlease check and try again.");
     const QString usa = QString::fromLatin1(kUsaType);
     const QString europe = QString::fromLatin1(kEuropeType);

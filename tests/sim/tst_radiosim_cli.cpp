@@ -1,6 +1,7 @@
 // The two programs together, as a user would run them: orb-q480-radiosim on a pseudo-terminal
 // and orb-q480-cli reading from and writing to it.
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,114 @@ class RadioSimCliTest : public QObject {
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     if (exitCode != 1 && cli.contains("-o")) QVERIFY(!QFile::exists(dir_.filePath("fault.480")));
+  }
+
+  void aDamagedAnswerIsMendedOrTheReadSavesNothing_data() {
+    QTest::addColumn<QStringList>("damage");
+    QTest::addColumn<int>("exitCode");
+    // Answer 15 is the first channel's "MR 0,0,001" (a memory channel with data).
+    QTest::newRow("stray N before a channel") << QStringList{"--inject-line", "15", "N"} << 0;
+    QTest::newRow("lone carriage return") << QStringList{"--inject-line", "15", ""} << 0;
+    QTest::newRow("blank in a frequency") << QStringList{"--flip", "15", "14"} << 0;
+    QTest::newRow("frequency one digit short") << QStringList{"--drop", "15", "14"} << 0;
+    QTest::newRow("cut after the channel number") << QStringList{"--split", "15", "10"} << 0;
+    // The answer to "TC 1" never ends: the radio counts as silent.
+    QTest::newRow("carriage return lost") << QStringList{"--drop", "1", "4"} << 3;
+  }
+
+  void aDamagedAnswerIsMendedOrTheReadSavesNothing() {
+    QFETCH(QStringList, damage);
+    QFETCH(int, exitCode);
+    const QString clean = dir_.filePath("clean.480");
+    if (!QFile::exists(clean)) {
+      Simulator radio({"--full"});
+      QCOMPARE(Cli({"read", "--port", radio.Port(), "--market", "us", "-o", clean}).exitCode, 0);
+    }
+    const QString out = dir_.filePath("damaged.480");
+    QFile::remove(out);
+    Simulator radio(QStringList{"--full"} + damage);
+    QVERIFY(!radio.Port().isEmpty());
+    const Run run = Cli({"read", "--port", radio.Port(), "--market", "us", "-o", out});
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+      QCOMPARE(FileBytes(out), FileBytes(clean));
+    } else {
+      QVERIFY(!QFile::exists(out));
+      // The time-out message once, and under it what to check.
+      QCOMPARE(run.err.count("Communication timeout error."), 1);
+      QVERIFY2(run.err.contains("check that the radio is on"), qPrintable(run.err));
+    }
+  }
+
+  void aWriteWhoseAnswersWereGarbledIsReadBack() {
+    const QString document = dir_.filePath("garbled.480");
+    QCOMPARE(Cli({"new", "--market", "us", "-o", document}).exitCode, 0);
+    // One echo garbled on the way back: the radio took everything, and the read-back says so.
+    {
+      Simulator radio({"--flip", "30", "0"});
+      const Run run = Cli({"write", "--port", radio.Port(), "--market", "us", document});
+      QCOMPARE(run.exitCode, 0);
+      QVERIFY2(run.err.contains("garbled") && run.err.contains("the radio holds the document"),
+               qPrintable(run.err));
+    }
+    // Noise from the 200th answer on: the write does not end as done. One message, not one per
+    // run of the transfer.
+    {
+      Simulator radio({"--garbage-after", "200"});
+      const Run run = Cli({"write", "--port", radio.Port(), "--market", "us", document});
+      QVERIFY(run.exitCode != 0);
+      QCOMPARE(run.err.count("Communication timeout error."), 1);
+    }
+    // "write --verify" with a radio that falls silent during the read-back: the one time-out is
+    // reported once, by the run it ended.
+    {
+      Simulator radio({"--mute-after", "450"});
+      const Run run =
+          Cli({"write", "--verify", "--port", radio.Port(), "--market", "us", document});
+      QCOMPARE(run.exitCode, 3);
+      QCOMPARE(run.err.count("Communication timeout error."), 1);
+    }
+    // A clean line: no read-back.
+    {
+      Simulator radio({});
+      const Run run = Cli({"write", "--port", radio.Port(), "--market", "us", document});
+      QCOMPARE(run.exitCode, 0);
+      QVERIFY2(!run.err.contains("garbled"), qPrintable(run.err));
+    }
+  }
+
+  void everyCompleteReadIsKeptAsABackup() {
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString out = dir_.filePath("backed-up.480");
+    Simulator radio({"--full"});
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(ORB_CLI),
+              {"read", "--port", radio.Port(), "--market", "us", "-o", out});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QDir backups(data.filePath("TALVERN/ORB-Q480/Radio backups"));
+    const QStringList kept = backups.entryList({"radio-*.480"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(FileBytes(backups.filePath(kept[0])), FileBytes(out));
+
+    // A data folder that cannot be written: the read is done all the same, with one line said.
+    QFile blocker(data.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    env.insert("XDG_DATA_HOME", blocker.fileName());
+    cli.setProcessEnvironment(env);
+    QFile::remove(out);
+    cli.start(QStringLiteral(ORB_CLI),
+              {"read", "--port", radio.Port(), "--market", "us", "-o", out});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY(QFile::exists(out));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QCOMPARE(err.count("radio backup could not be kept"), 1);
   }
 
   void verifyFindsAChannelChangedBehindTheDocumentsBack() {

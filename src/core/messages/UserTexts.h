@@ -57,4 +57,12 @@ inline constexpr const char* kWriteTooLargeText = "Too much write data";
 inline constexpr const char* kWriteTimeoutText = "Write data Timeout";
 inline constexpr const char* kWriteErrorFormat = "Communication Write Error  ErrorMask=%d";
 
+// Second lines under a transfer's failure message: what probably happened, what to check.
+inline constexpr char kSerialErrorHint[] =
+    "The radio or the cable stopped answering: check that the cable is plugged in and the radio "
+    "is on.";
+inline constexpr char kTimeoutHint[] =
+    "The radio did not answer, or its answers arrived garbled: check that the radio is on, that "
+    "the cable is plugged in firmly and that the speed is the radio's.";
+
 }  // namespace orb

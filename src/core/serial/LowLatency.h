@@ -12,7 +12,12 @@ enum class LowLatencyResult {
 };
 
 // Asks the driver of the open serial device `fd` for low-latency delivery. Never fails loudly:
-// a refusal leaves the device as it was.
-LowLatencyResult RequestLowLatency(int fd);
+// a refusal leaves the device as it was. `switchedOn`, when given, tells whether this call
+// turned the flag on (false when it was on already or could not be set).
+LowLatencyResult RequestLowLatency(int fd, bool* switchedOn = nullptr);
+
+// Gives the device back the latency it had: clears the low-latency flag that RequestLowLatency
+// switched on. Call it before the port is closed; a refusal is ignored.
+void ReleaseLowLatency(int fd);
 
 }  // namespace orb

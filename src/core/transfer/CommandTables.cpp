@@ -1,5 +1,7 @@
 #include "transfer/CommandTables.h"
 
+#include <algorithm>
+
 #include "image/MarketType.h"
 
 namespace orb {
@@ -192,6 +194,26 @@ bool AnswerFitsCommand(std::string_view answer, std::string_view command, std::s
     ++length;
   }
   return length <= head || matched == command.size();
+}
+
+bool AnswerIsNoise(std::string_view answer, std::string_view command) {
+  // The radio echoes what it takes and answers a short mark ("N", "?") to what it refuses.
+  const std::size_t blank = command.find(' ');
+  const std::string_view head =
+      command.substr(0, blank == std::string_view::npos ? command.size() : blank + 1);
+  // Letters beyond ASCII come back only in the echo of a text that holds them.
+  const bool textBeyondAscii = std::any_of(
+      command.begin(), command.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+  std::size_t length = 0;
+  bool echo = true;
+  for (char c : answer) {
+    if (c == '\r') continue;
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || (byte > 0x7F && !textBeyondAscii)) return true;
+    if (length < head.size() && c != head[length]) echo = false;
+    ++length;
+  }
+  return !(echo && length >= head.size()) && length > head.size();
 }
 
 int NarrowSide(int band) {

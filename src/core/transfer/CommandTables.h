@@ -69,6 +69,11 @@ bool AnswerFitsCommand(std::string_view answer, std::string_view command, std::s
 // does not know.
 inline constexpr std::string_view kRadioModelId = "XR-Q480";
 
+// Whether an answer to a setting is noise rather than what the radio answers such a command:
+// an echo of the command's head (its word and the blank after it) or a short mark ("N", "?").
+// Control bytes, and bytes beyond ASCII that the command did not carry, are noise.
+bool AnswerIsNoise(std::string_view answer, std::string_view command);
+
 // Head lengths of the channel reads.
 inline constexpr std::size_t kMemoryReadHead = 7;       // "MR 0,0,"
 inline constexpr std::size_t kMemoryTransmitHead = 11;  // "MR 0,1,005,"

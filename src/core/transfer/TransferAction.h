@@ -21,14 +21,27 @@ inline constexpr int kCancelDelayMs = 300;     // a cancelled transfer ends afte
 // Radio answers are outside input: a longer line is cut here.
 inline constexpr std::size_t kMaxAnswerLength = 255;
 
+// Why a transfer ended early. The driver maps each to its message and, for the command line
+// tool, to its exit code; nothing is recognised by its text.
+enum class TransferFailure {
+  None,
+  Timeout,       // the radio stopped answering, or its answers stayed garbled
+  WrongRadio,    // another model, or another market on a write
+  PortUnusable,  // the port could not be opened
+  SerialError,   // the port failed during the transfer
+  Cancelled,
+};
+
 struct TransferAction {
   enum class Kind {
     Send,    // send `command` (after `delayMs` when not 0) and wait for its answer
+    Wait,    // the line was not the answer: keep waiting for it within the same answer time
     Finish,  // the transfer is complete
     Fail,    // the radio is not the right one, or its answers make no sense; show `message`
   };
   Kind kind = Kind::Send;
-  std::string command;  // without its carriage return
+  TransferFailure failure = TransferFailure::None;  // with Fail
+  std::string command;                              // without its carriage return
   int delayMs = 0;
   std::string message;
   int position = 0;  // progress, 0 .. total
@@ -37,10 +50,12 @@ struct TransferAction {
   // The position is kept within 0 .. total.
   static TransferAction SendCommand(std::string command, int delayMs, int position, int total);
   static TransferAction Finished(int position, int total);
-  static TransferAction Failed(std::string message, int position, int total);
+  static TransferAction Waiting(int position, int total);
+  static TransferAction Failed(TransferFailure failure, std::string message, int position,
+                               int total);
 
-  // A Fail that counts as the radio not answering (kTimeoutMessage).
-  bool IsTimeout() const { return kind == Kind::Fail && message == kTimeoutMessage; }
+  // A Fail that counts as the radio not answering.
+  bool IsTimeout() const { return kind == Kind::Fail && failure == TransferFailure::Timeout; }
 };
 
 inline TransferAction TransferAction::SendCommand(std::string command, int delayMs, int position,
@@ -59,9 +74,17 @@ inline TransferAction TransferAction::Finished(int position, int total) {
   return action;
 }
 
-inline TransferAction TransferAction::Failed(std::string message, int position, int total) {
+inline TransferAction TransferAction::Waiting(int position, int total) {
+  TransferAction action = SendCommand({}, 0, position, total);
+  action.kind = Kind::Wait;
+  return action;
+}
+
+inline TransferAction TransferAction::Failed(TransferFailure failure, std::string message,
+                                             int position, int total) {
   TransferAction action = SendCommand({}, 0, position, total);
   action.kind = Kind::Fail;
+  action.failure = failure;
   action.message = std::move(message);
   return action;
 }

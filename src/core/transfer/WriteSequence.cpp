@@ -14,11 +14,13 @@ TransferAction WriteSequence::Start() {
   total_ = ProgressTotal(mode_, MarketCode(image_), IsWideBand(image_));
   data_.clear();
   next_ = 0;
+  noise_ = 0;
   return Send(Step::Connect, "TC 1");
 }
 
 TransferAction WriteSequence::Send(Step step, std::string command, int delayMs) {
   step_ = step;
+  lastCommand_ = command;
   return TransferAction::SendCommand(std::move(command), delayMs, position_, total_);
 }
 
@@ -29,13 +31,25 @@ TransferAction WriteSequence::Finish() {
 
 TransferAction WriteSequence::Fail() {
   step_ = Step::Failed;
-  return TransferAction::Failed(kInvalidRadioMessage, position_, total_);
+  return TransferAction::Failed(TransferFailure::WrongRadio, kInvalidRadioMessage, position_,
+                                total_);
+}
+
+bool WriteSequence::IsNoise(std::string_view answer, std::string_view command) {
+  return AnswerIsNoise(answer, command);
 }
 
 TransferAction WriteSequence::OnAnswer(std::string_view answer) {
   if (step_ == Step::Done || step_ == Step::Idle) return Finish();
   if (step_ == Step::Failed) return Fail();
-  const std::string line = AnswerPayload(answer.substr(0, kMaxAnswerLength), 0);
+  answer = answer.substr(0, kMaxAnswerLength);
+  // A lone carriage return is no answer; the answer time goes on.
+  if (answer.find_first_not_of('\r') == std::string_view::npos)
+    return TransferAction::Waiting(position_, total_);
+  if (step_ != Step::Beacon && step_ != Step::BeaconOff && step_ != Step::Id &&
+      step_ != Step::Type && IsNoise(answer, lastCommand_))
+    ++noise_;
+  const std::string line = AnswerPayload(answer, 0);
 
   switch (step_) {
     case Step::Connect:

@@ -10,7 +10,10 @@
 //              the narrow flags (Europe), DM and DMN 00..09
 //   menu       (All, Menu) BC, DL, radio items 3..45, packet, SSTV, Aerolink (U.S.A./Canada)
 //   closing    VMC 0,0 and VMC 1,0
-// Only the answers to BCN, BCN 0, ID and TYD are examined; the image is only read.
+// Only the answers to BCN, BCN 0, ID and TYD are examined, and a rejected command never stops
+// the write; the image is only read. The other answers are counted when they are noise (bytes
+// no radio sends, or a line that is neither an echo of the command's head nor a short mark):
+// a write that met any has not been seen to arrive and is to be verified.
 
 #include <string>
 #include <string_view>
@@ -31,6 +34,11 @@ class WriteSequence {
 
   int Position() const { return position_; }
   int Total() const { return total_; }
+  // Answers so far that were noise on the line.
+  int NoiseCount() const { return noise_; }
+
+  // Whether `answer` to `command` is noise rather than an echo or a short mark.
+  static bool IsNoise(std::string_view answer, std::string_view command);
 
  private:
   enum class Step {
@@ -87,6 +95,8 @@ class WriteSequence {
   int total_ = 0;
   std::vector<Item> data_;
   std::size_t next_ = 0;
+  std::string lastCommand_;
+  int noise_ = 0;
 };
 
 }  // namespace orb

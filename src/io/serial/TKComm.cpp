@@ -219,7 +219,7 @@ void TKComm::OpenCommport() {
   // USB adapters otherwise hold each answer back for up to 16 ms; a device that refuses (a
   // pseudo-terminal, a plain UART) works as it is.
 #ifdef Q_OS_UNIX
-  lastLowLatency_ = RequestLowLatency(port->handle());
+  lastLowLatency_ = RequestLowLatency(port->handle(), &lowLatencySwitchedOn_);
 #endif
 
   port_ = port;
@@ -240,6 +240,11 @@ void TKComm::OpenCommport() {
 
 void TKComm::ReleasePort(QSerialPort* port, bool discardOutput) {
   QObject::disconnect(port, nullptr, this, nullptr);
+#ifdef Q_OS_UNIX
+  // The adapter gets back the latency it had before this program opened it.
+  if (std::exchange(lowLatencySwitchedOn_, false) && port->isOpen())
+    ReleaseLowLatency(port->handle());
+#endif
   if (port->isOpen()) {
     // Discarding first keeps close() from waiting (up to 30 s) for output the radio holds
     // back with CTS.

@@ -136,6 +136,7 @@ class TKComm : public QObject {
   int inSetter_ = 0;   // > 0 while line settings are applied
   int lastError_ = 0;  // the device error that closed the port
   LowLatencyResult lastLowLatency_ = LowLatencyResult::Unsupported;
+  bool lowLatencySwitchedOn_ = false;  // this program set the flag, and clears it on close
 
   TCommPort commPort_ = TCommPort::Com1;
   QString portName_ = QStringLiteral("COM1");

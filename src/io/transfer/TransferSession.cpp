@@ -2,6 +2,7 @@
 
 #include "serial/TKComm.h"
 #include "transfer/ReadSequence.h"
+#include "transfer/TransferHints.h"
 #include "transfer/WriteSequence.h"
 
 namespace orb {
@@ -94,8 +95,11 @@ void TransferSession::Perform(const TransferAction& action) {
       End();
       emit Finished();
       return;
+    case TransferAction::Kind::Wait:
+      // Not the answer: the answer timer goes on running for the one still awaited.
+      return;
     case TransferAction::Kind::Fail:
-      Fail(action.IsTimeout() ? Failure::Timeout : Failure::WrongRadio,
+      Fail(action.failure == TransferFailure::Timeout ? Failure::Timeout : Failure::WrongRadio,
            QString::fromStdString(action.message));
       return;
   }
@@ -129,20 +133,32 @@ void TransferSession::OnCommEvent(int) {
     Fail(Failure::Cancelled, QString());
     return;
   }
-  // Only one command is outstanding, so everything up to the first carriage return is its
-  // answer; whatever follows is noise and is dropped with it.
-  const std::size_t cr = bytes.find('\r');
-  const std::size_t take = cr == std::string::npos ? bytes.size() : cr;
-  if (!lineOverflow_) {
-    line_.append(bytes, 0, std::min(take, kMaxAnswerLength + 1 - line_.size()));
-    lineOverflow_ = line_.size() > kMaxAnswerLength;
+  // Each carriage return ends one line. Only one command is outstanding, but a stray line may
+  // come just before its answer, or an answer in two pieces: every line goes to the sequence,
+  // which tells an answer from noise. A line that comes while no command is outstanding (during
+  // a settle wait) answers nothing and is dropped.
+  std::size_t from = 0;
+  while (running_ && from < bytes.size()) {
+    const std::size_t cr = bytes.find('\r', from);
+    const std::size_t end = cr == std::string::npos ? bytes.size() : cr;
+    if (!lineOverflow_) {
+      line_.append(bytes, from, std::min(end - from, kMaxAnswerLength + 1 - line_.size()));
+      lineOverflow_ = line_.size() > kMaxAnswerLength;
+    }
+    if (cr == std::string::npos) return;
+    from = cr + 1;
+    std::string line = line_.substr(0, kMaxAnswerLength);
+    line_.clear();
+    lineOverflow_ = false;
+    if (settleTimer_.isActive()) continue;
+    const TransferAction action = answer_(line);
+    if (action.kind != TransferAction::Kind::Wait) answerTimer_.stop();
+    Perform(action);
   }
-  if (cr == std::string::npos || settleTimer_.isActive()) return;
-  answerTimer_.stop();
-  const std::string line = line_.substr(0, kMaxAnswerLength);
-  line_.clear();
-  lineOverflow_ = false;
-  Perform(answer_(line));
+}
+
+int TransferSession::NoiseCount() const {
+  return write_ ? write_->NoiseCount() : 0;
 }
 
 void TransferSession::OnCommError(const QString& message) {
@@ -164,7 +180,11 @@ void TransferSession::Cancel() {
 void TransferSession::Fail(Failure failure, const QString& message) {
   if (!running_) return;
   End();
-  emit Failed(failure, message);
+  // The message as the radio's users know it, and under it what probably happened.
+  const TransferFailure kind = failure == Failure::Timeout       ? TransferFailure::Timeout
+                               : failure == Failure::SerialError ? TransferFailure::SerialError
+                                                                 : TransferFailure::None;
+  emit Failed(failure, QString::fromStdString(WithTransferHint(kind, message.toStdString())));
 }
 
 void TransferSession::End() {

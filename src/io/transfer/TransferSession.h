@@ -49,8 +49,14 @@ class TransferSession : public QObject {
   void StartRead(RadioImage& image, TransferMode mode, const QString& port, TBaudRate speed);
   void StartWrite(const RadioImage& image, TransferMode mode, const QString& port, TBaudRate speed);
   bool IsRunning() const { return running_; }
+  // How long each command waits for its answer (2000 ms). A test against a simulated radio that
+  // answers at once may shorten it so that a damaged line ends in moments.
+  void SetAnswerTimeoutMs(int ms) { answerTimer_.setInterval(ms); }
   // Commands sent so far in this transfer.
   long CommandCount() const { return commands_; }
+  // Answers to the last write that were noise on the line: when there were any, the write has
+  // not been seen to arrive and the radio is to be read back.
+  int NoiseCount() const;
 
  public slots:
   // Stops the transfer: no further command is sent, and the port closes at the next answer or

@@ -10,9 +10,21 @@ TReadForm::TReadForm(SettingsStore& settings, MessageBoxes& messages, QWidget* p
 TransferDialog::Outcome TReadForm::Execute(RadioImage& image, TransferMode mode,
                                            const std::string& portText,
                                            const std::string& speedText) {
+  setWindowTitle(QStringLiteral("Read"));
   return Run(portText, speedText, [&](const QString& port, TBaudRate speed) {
     Session().StartRead(image, mode, port, speed);
   });
+}
+
+TransferDialog::Outcome TReadForm::ExecuteVerify(RadioImage& image, TransferMode mode,
+                                                 const std::string& portText,
+                                                 const std::string& speedText) {
+  setWindowTitle(QStringLiteral("Verify"));
+  const Outcome outcome = Run(portText, speedText, [&](const QString& port, TBaudRate speed) {
+    Session().StartRead(image, mode, port, speed);
+  });
+  setWindowTitle(QStringLiteral("Read"));
+  return outcome;
 }
 
 }  // namespace orb

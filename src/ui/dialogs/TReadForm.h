@@ -19,6 +19,9 @@ class TReadForm : public TransferDialog {
   // image holds what was prepared and read up to then.
   Outcome Execute(RadioImage& image, TransferMode mode, const std::string& portText,
                   const std::string& speedText);
+  // The same read for "&Radio" -> "&Verify", under the caption "Verify".
+  Outcome ExecuteVerify(RadioImage& image, TransferMode mode, const std::string& portText,
+                        const std::string& speedText);
 };
 
 }  // namespace orb

@@ -1,12 +1,15 @@
 #include "dialogs/TransferCommands.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "dialogs/TPortDeviceForm.h"
 #include "dialogs/TReadForm.h"
 #include "dialogs/TWriteForm.h"
 #include "document/Document.h"
+#include "file/RadioBackup.h"
 #include "messages/UserTexts.h"
 #include "serial/CommTypes.h"
 #include "serial/PortAccess.h"
@@ -70,10 +73,17 @@ void TransferCommands::Read(TransferMode mode) {
   }
   if (!window_.files.AskToSaveChanges()) return;
   window_.files.NameDocumentFromRadio();
-  readForm_->Execute(window_.document.Image(), mode, window_.port.CommPortText(),
-                     window_.port.CommSpeedText());
+  const TransferDialog::Outcome outcome = readForm_->Execute(
+      window_.document.Image(), mode, window_.port.CommPortText(), window_.port.CommSpeedText());
   // Whatever the outcome: the image holds what the read prepared and stored.
   window_.files.ShowDocumentFromRadio();
+  // A complete read is also kept apart, so that the radio as it was can be opened again after
+  // a wrong write. Not keeping it never fails the read.
+  if (outcome != TransferDialog::Outcome::Finished) return;
+  QString why;
+  if (KeepRadioBackup(window_.document.FileBytes(), &why)) return;
+  if (auto* main = qobject_cast<QMainWindow*>(&window_.window))
+    main->statusBar()->showMessage(tr("The radio backup could not be kept: ") + why, 10000);
 }
 
 void TransferCommands::Write(TransferMode mode) {
@@ -86,8 +96,10 @@ void TransferCommands::Write(TransferMode mode) {
   if (messages.Show(MessageIcon::Question, MessageButtons::YesNo, kWriteQuestionText) !=
       MessageAnswer::Yes)
     return;
-  writeForm_->Execute(window_.document.Image(), mode, window_.port.CommPortText(),
-                      window_.port.CommSpeedText());
+  const TransferDialog::Outcome outcome = writeForm_->Execute(
+      window_.document.Image(), mode, window_.port.CommPortText(), window_.port.CommSpeedText());
+  if (outcome == TransferDialog::Outcome::Finished && writeForm_->Session().NoiseCount() > 0)
+    emit WriteGarbled(mode);
 }
 
 void TransferCommands::ChoosePortDevices() {

@@ -41,6 +41,11 @@ class TransferCommands : public QObject {
   TPortDeviceForm& PortDeviceForm() const { return *portDeviceForm_; }
   QAction* PortDevice = nullptr;  // "Port &Device..."
 
+ signals:
+  // A write ran to its end, but some of the radio's answers were noise on the line: the radio
+  // is to be read back to see whether it holds the document.
+  void WriteGarbled(orb::TransferMode mode);
+
  private:
   // Whether the port the transfer will open (the main window's "COM2" .. "COM4", any other
   // text COM1) can be opened now; `device` is set to the device it stands for.

@@ -43,7 +43,11 @@ TransferDialog::TransferDialog(const char* caption, const char* text, SettingsSt
 
   connect(Button1, &QPushButton::clicked, this, &TransferDialog::CancelClick);
   connect(&session_, &TransferSession::Progress, this, &TransferDialog::OnProgress);
+  progressTimer_.setSingleShot(true);
+  progressTimer_.setInterval(40);
+  connect(&progressTimer_, &QTimer::timeout, this, &TransferDialog::ShowPendingProgress);
   connect(&session_, &TransferSession::Finished, this, [this] {
+    ShowPendingProgress();
     outcome_ = Outcome::Finished;
     ending_ = true;
     accept();
@@ -60,17 +64,30 @@ TransferDialog::Outcome TransferDialog::Run(
   ending_ = false;
   ProgressBar1->setRange(0, 1);
   ProgressBar1->setValue(0);
+  pendingPosition_ = -1;
   Button1->setEnabled(true);
   start(port_, BaudRateFromSpeedText(speedText));
   exec();
   return outcome_;
 }
 
+void TransferDialog::ShowPendingProgress() {
+  progressTimer_.stop();
+  if (pendingPosition_ >= 0 && ProgressBar1->value() != pendingPosition_)
+    ProgressBar1->setValue(pendingPosition_);
+}
+
 void TransferDialog::OnProgress(int position, int total) {
   // The read learns its total only from the radio's market type; until then the bar is empty.
   if (total <= 0) return;
   if (ProgressBar1->maximum() != total) ProgressBar1->setRange(0, total);
+  // Every answer moves the position, and each move of the bar repaints it at once: that cost
+  // more than the whole exchange with a fast radio. The bar shows the newest position at most
+  // every 40 ms, and always the last one.
+  pendingPosition_ = position;
+  if (progressTimer_.isActive()) return;
   ProgressBar1->setValue(position);
+  progressTimer_.start();
 }
 
 void TransferDialog::OnFailed(TransferSession::Failure failure, const QString& message) {

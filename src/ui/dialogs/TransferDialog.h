@@ -5,6 +5,7 @@
 // Escape is Cancel.
 
 #include <QDialog>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,7 @@ class TransferDialog : public QDialog {
 
  private:
   void OnProgress(int position, int total);
+  void ShowPendingProgress();
   void OnFailed(TransferSession::Failure failure, const QString& message);
   void CancelClick();
 
@@ -61,7 +63,9 @@ class TransferDialog : public QDialog {
   TransferSession session_;
   QString port_;
   Outcome outcome_ = Outcome::Finished;
-  bool ending_ = false;  // the dialog may close now
+  bool ending_ = false;   // the dialog may close now
+  QTimer progressTimer_;  // the bar shows a new position at most this often
+  int pendingPosition_ = -1;
 };
 
 }  // namespace orb

@@ -92,11 +92,13 @@ VerifyCommand::VerifyCommand(const WindowContext& window, TransferCommands& tran
   verify_->setEnabled(actions.ReadAll->isEnabled());
   connect(actions.ReadAll, &QAction::changed, this,
           [this] { verify_->setEnabled(window_.actions.ReadAll->isEnabled()); });
-  connect(verify_, &QAction::triggered, this, &VerifyCommand::Verify);
+  connect(verify_, &QAction::triggered, this, [this] { Verify(); });
+  // A write whose answers came back garbled is read back at once.
+  connect(&transfers, &TransferCommands::WriteGarbled, this, &VerifyCommand::Verify);
   verifyForm_ = new TVerifyForm(&window.window);
 }
 
-bool VerifyCommand::Verify() {
+bool VerifyCommand::Verify(TransferMode mode) {
   window_.host.FocusPageControl();
   const std::string port = CommPortName(CommPortFromPortText(window_.port.CommPortText()));
   if (!window_.port.CheckCommportValid(port)) {
@@ -106,11 +108,11 @@ bool VerifyCommand::Verify() {
   }
   // The radio goes into a copy: the document itself stays as it is.
   RadioImage radio = window_.document.Image();
-  if (transfers_.ReadForm().Execute(radio, TransferMode::All, window_.port.CommPortText(),
-                                    window_.port.CommSpeedText()) !=
+  if (transfers_.ReadForm().ExecuteVerify(radio, mode, window_.port.CommPortText(),
+                                          window_.port.CommSpeedText()) !=
       TransferDialog::Outcome::Finished)
     return false;
-  entries_ = DiffRadio(window_.document.Image(), radio, TransferMode::All);
+  entries_ = DiffRadio(window_.document.Image(), radio, mode);
   verifyForm_->ShowEntries(entries_, window_.document.MarketCode());
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/DocumentDiff.h"
+#include "transfer/TransferAction.h"
 #include "window/WindowContext.h"
 
 class QAction;
@@ -42,8 +43,9 @@ class VerifyCommand : public QObject {
   // The entries of the last verify that differed.
   const std::vector<DiffEntry>& LastEntries() const { return entries_; }
 
-  // False when the radio could not be read; the read dialog or a message said why.
-  bool Verify();
+  // False when the radio could not be read; the read dialog or a message said why. `mode`: the
+  // part of the radio compared (a write of the memory only is verified on the memory only).
+  bool Verify(TransferMode mode = TransferMode::All);
 
  private:
   WindowContext window_;

@@ -2,6 +2,7 @@
 
 #include "dialogs/VerifyCommand.h"
 #include "window/CsvCommands.h"
+#include "window/RadioBackupsCommand.h"
 #include "window/RecentFilesMenu.h"
 #include "window/UndoCommands.h"
 
@@ -13,6 +14,7 @@ ExtraCommands::ExtraCommands(const WindowContext& window, TransferCommands* tran
       csv_(new CsvCommands(window)),
       recent_(new RecentFilesMenu(window)) {
   setObjectName(QStringLiteral("ExtraCommands"));
+  new RadioBackupsCommand(window);
   if (transfers) verify_ = new VerifyCommand(window, *transfers);
 }
 

@@ -355,7 +355,7 @@ TEST(ReadSequence, ANoisyAnswerIsNotStoredAndItsCommandIsSentOnceMore) {
   }
 }
 
-TEST(ReadSequence, ShortAnswersAndAnswersToSettingsAreNeverAskedForAgain) {
+TEST(ReadSequence, AnswersToSettingsAreNeverAskedForAgainAndOnlyNMeansNoData) {
   SimulatedRadio clean({.typeString = kEuropeType});
   clean.Memory() = DemoDocument(kEuropeType);
   RadioImage cleanImage;
@@ -376,40 +376,55 @@ TEST(ReadSequence, ShortAnswersAndAnswersToSettingsAreNeverAskedForAgain) {
   EXPECT_EQ(DriveWithNoise(read, radio, settings, "?? noise ??").commands, expected.commands);
   EXPECT_EQ(image, cleanImage);
 
-  // A short answer ("N", an error mark) to a data read is "no data", as it always was.
+  // "N" to a data read is "no data"; another short line such as an error mark is noise: asked
+  // for once more, and a second one ends the read as a radio that stopped answering.
   RadioImage shortImage;
   ReadSequence shortRead(shortImage, TransferMode::Menu);
   SimulatedRadio plain({.typeString = kGeneralType});
   std::set<std::size_t> everyMenuRead;
   for (std::size_t i = 14; i < 200; ++i) everyMenuRead.insert(i);
-  const Exchange run = DriveWithNoise(shortRead, plain, everyMenuRead, "?");
+  const Exchange run = DriveWithNoise(shortRead, plain, everyMenuRead, "N");
   EXPECT_EQ(run.end.kind, TransferAction::Kind::Finish);
   EXPECT_EQ(shortImage.GetRadioMenuItem(3), "");      // MUTE
   EXPECT_EQ(shortImage.GetRadioMenuItem(31), "926");  // RCC: the factory code for no answer
+
+  RadioImage markImage;
+  ReadSequence markRead(markImage, TransferMode::Menu);
+  SimulatedRadio marked({.typeString = kGeneralType});
+  const Exchange refused = DriveWithNoise(markRead, marked, everyMenuRead, "?");
+  EXPECT_EQ(refused.end.failure, TransferFailure::Timeout);
+  EXPECT_EQ(refused.commands.back(), "BC");
+  EXPECT_EQ(refused.commands[refused.commands.size() - 2], "BC");
 }
 
-TEST(ReadSequence, ControlBytesInAnAnswerAreDropped) {
+TEST(ReadSequence, AnAnswerWithControlBytesIsNoise) {
   RadioImage image = SimulatedRadio({.typeString = kGeneralType}).FactoryMemory();
   ReadSequence read(image, TransferMode::Menu);
   read.Start();
   for (const char* answer :
        {"TC 1",          "TNC 0", "AI 0",   "BCN 0", "ID XR-Q480", "REP 0", "RC 0",   "VSC 0",
         "TYD 1,1,03,,,", "VS3 1", "FL ",    "DL 1",  "DL 1",       "BCN 0", "BC 1,0", "MUTE 1",
-        "ABC 0",         "LK 0",  "BVOL 1", "BEP 2", "VOM 0",      "SSEL 0"})
+        "ABC 0",         "LK 0",  "BVOL 1", "BEP 1", "VOM 0",      "SSEL 0"})
     read.OnAnswer(answer);
-  read.OnAnswer("MES HI\x01\tTHERE\x7F\r");
+  const std::string factory = image.GetRadioMenuItem(10);
+  const TransferAction again = read.OnAnswer("MES HI\x01\tTHERE\x7F\r");
+  EXPECT_EQ(again.command, "MES");
+  EXPECT_EQ(image.GetRadioMenuItem(10), factory);
+  EXPECT_EQ(read.OnAnswer("MES HITHERE\r").command, "FUNC");
   EXPECT_EQ(image.GetRadioMenuItem(10), "HITHERE");
 }
 
-TEST(ReadSequence, ShortAndOverlongAnswersGiveEmptyOrCutPayloads) {
+TEST(ReadSequence, ShortAnswersGiveEmptyPayloadsAndOverlongOnesAreNoise) {
   RadioImage image = SimulatedRadio({.typeString = kGeneralType}).FactoryMemory();
   ReadSequence read(image, TransferMode::Menu);
   read.Start();
   for (const char* answer :
        {"TC 1", "TNC 0", "AI 0", "BCN 0", "ID XR-Q480", "REP 0", "RC 0", "VSC 0"})
     read.OnAnswer(answer);
-  read.OnAnswer("TYD " + std::string(300, '7'));  // cut to the market type slot
-  EXPECT_EQ(image.GetMarketTypeRecord(), std::string(19, '7'));
+  // Far longer than any market type: noise, asked for again.
+  EXPECT_EQ(read.OnAnswer("TYD " + std::string(300, '7')).command, "TYD");
+  EXPECT_EQ(image.GetMarketTypeRecord(), "1,1,03,,,");
+  read.OnAnswer("TYD 1,1,03,,,");
   read.OnAnswer("N\r");  // VS3
   EXPECT_EQ(image.GetVoiceFlag(), "");
   read.OnAnswer("F");  // FL: shorter than its head

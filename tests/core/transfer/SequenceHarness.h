@@ -57,6 +57,10 @@ Exchange Drive(Sequence& sequence, SimulatedRadio& radio) {
     }
     action = sequence.OnAnswer(*answer + "\r");
   }
+  // Waiting for an answer that this radio will never send: the answer time runs out.
+  if (action.kind == TransferAction::Kind::Wait)
+    action = TransferAction::Failed(TransferFailure::Timeout, kTimeoutMessage, action.position,
+                                    action.total);
   run.end = action;
   return run;
 }

@@ -204,7 +204,10 @@ class TransferSessionTest : public QObject {
     });
     QVERIFY(outcome.failed);
     QCOMPARE(outcome.failure, Failure::Timeout);
-    QCOMPARE(outcome.message, QString("Communication timeout error."));
+    // The message the radio's users know, and under it what to check.
+    QCOMPARE(outcome.message.section('\n', 0, 0), QString("Communication timeout error."));
+    QVERIFY(
+        outcome.message.section('\n', 1).contains(QStringLiteral("check that the radio is on")));
     QCOMPARE(session.CommandCount(), 31L);
     // The port is free again.
     orb::TKComm probe(noSettings_);
@@ -312,7 +315,9 @@ class TransferSessionTest : public QObject {
       // once more, and the second ends the read as a radio that stopped answering would.
       QVERIFY(!outcome.finished);
       QCOMPARE(outcome.failure, from < 5 ? Failure::WrongRadio : Failure::Timeout);
-      if (from >= 5) QCOMPARE(outcome.message, QStringLiteral("Communication timeout error."));
+      if (from >= 5)
+        QCOMPARE(outcome.message.section('\n', 0, 0),
+                 QStringLiteral("Communication timeout error."));
       QVERIFY(!session.IsRunning());
     }
   }
@@ -330,10 +335,14 @@ class TransferSessionTest : public QObject {
     });
     QCOMPARE(outcome.endings, 1);
     QCOMPARE(outcome.failure, Failure::SerialError);
-    // The serial component's own text, as for an unplugged adapter.
+    // The serial component's own text, as for an unplugged adapter, and under it in plain words
+    // what probably happened.
+    QCOMPARE(outcome.message.section('\n', 1),
+             QStringLiteral("The radio or the cable stopped answering: check that the cable is "
+                            "plugged in and the radio is on."));
     QVERIFY2(QRegularExpression("^(Communication (Read|Write) Error  ErrorMask=\\d+|Have not "
                                 "started communications)$")
-                 .match(outcome.message)
+                 .match(outcome.message.section('\n', 0, 0))
                  .hasMatch(),
              qPrintable(outcome.message));
     QVERIFY(!session.IsRunning());

@@ -110,8 +110,8 @@ class ExtraCommandsTest : public QObject {
     QVERIFY(!UndoAction()->isEnabled());
     QVERIFY(!RedoAction()->isEnabled());
     const QStringList file = Captions(Form().Actions().FileMenu->actions());
-    QCOMPARE(file.mid(0, 7), (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-",
-                                          "Export CSV...", "Import CSV..."}));
+    QCOMPARE(file.mid(0, 8), (QStringList{"&New", "&Open...", "Radio &Backups...", "&Save",
+                                          "Save &As...", "-", "Export CSV...", "Import CSV..."}));
   }
 
   void eachKindOfChangeIsOneStep() {
