@@ -42,6 +42,7 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   PortList->setColumnCount(3);
   PortList->setHeaderLabels({tr("Device"), tr("Description"), tr("Maker")});
   PortList->setRootIsDecorated(false);
+  PortList->setAccessibleName(tr("Serial ports found"));
   PortList->setMinimumHeight(90);
   PortList->setMaximumHeight(150);
   PortList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

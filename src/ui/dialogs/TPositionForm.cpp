@@ -107,6 +107,11 @@ TPositionForm::BoxSet TPositionForm::MakeSet(bool seconds, const QString& prefix
     QLineEdit* secs = seconds ? Box(frame, side + QStringLiteral("Seconds"),
                                     QString::fromLatin1(kSecondsPattern), 44, PositionBox::Seconds)
                               : nullptr;
+    // One frame holds two or three boxes; each says what it holds.
+    const QString title = frame->title();
+    degrees->setAccessibleName(title + QStringLiteral(" degrees"));
+    minutes->setAccessibleName(title + QStringLiteral(" minutes"));
+    if (secs) secs->setAccessibleName(title + QStringLiteral(" seconds"));
     int col = 0;
     grid->addWidget(degrees, 0, col++);
     grid->addWidget(new QLabel(QStringLiteral("\u00BA"), frame), 0, col++);

@@ -25,6 +25,9 @@ class CommentBox : public QWidget, public DocumentView {
   QLabel* CommentLabel = nullptr;
   QLineEdit* Edit1 = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Edit1Change(const QString& text);
 

@@ -66,9 +66,9 @@ CsvCommands::CsvCommands(const WindowContext& window) : QObject(&window.window),
   QAction* separator = new QAction(file);
   separator->setSeparator(true);
   file->insertAction(next, separator);
-  export_ = new QAction(QStringLiteral("Export CSV..."), file);
+  export_ = new QAction(QStringLiteral("&Export CSV..."), file);
   export_->setObjectName(QStringLiteral("ExportCsvItem"));
-  import_ = new QAction(QStringLiteral("Import CSV..."), file);
+  import_ = new QAction(QStringLiteral("&Import CSV..."), file);
   import_->setObjectName(QStringLiteral("ImportCsvItem"));
   file->insertAction(next, export_);
   file->insertAction(next, import_);

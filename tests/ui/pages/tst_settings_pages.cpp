@@ -72,11 +72,12 @@ void TestSettingsPages::pagesFollowMemoryInOrder() {
   PagesHarness h;
   TMainForm& form = h.StartWith(kUsaType);
   QTabWidget* tabs = PageControl(form);
-  QCOMPARE(tabs->count(), 7);
-  const QStringList captions = {"Memory",      "Radio menu 1", "Radio menu 2",      "APRS menu 1",
-                                "APRS menu 2", "POSIRAY menu", "SSTV/Aerolink menu"};
+  // The POSIRAY page is Japan's: a U.S.A. document has no tab for it.
+  const QStringList captions = {"Memory",      "Radio menu 1", "Radio menu 2",
+                                "APRS menu 1", "APRS menu 2",  "SSTV/Aerolink menu"};
+  QCOMPARE(tabs->count(), captions.size());
   for (int i = 0; i < tabs->count(); ++i) QCOMPARE(tabs->tabText(i), captions[i]);
-  QVERIFY(!tabs->isTabVisible(5));
+  QCOMPARE(tabs->indexOf(h.Page(PageId::PosirayMenu)), -1);
   QVERIFY(!form.Doc().Modified());
 }
 
@@ -212,10 +213,10 @@ void TestSettingsPages::marketControls() {
   const std::string typeString = type.toStdString();
   TMainForm& form = h.StartWith(typeString.c_str());
   QTabWidget* tabs = PageControl(form);
-  QCOMPARE(tabs->isTabVisible(3), !japan);  // APRS menu 1
-  QCOMPARE(tabs->isTabVisible(4), !japan);  // APRS menu 2
-  QCOMPARE(tabs->isTabVisible(5), japan);   // POSIRAY menu
-  QCOMPARE(tabs->tabText(6), QString(usa ? "SSTV/Aerolink menu" : "SSTV menu"));
+  QCOMPARE(tabs->indexOf(h.Page(PageId::AprsMenu1)) >= 0, !japan);
+  QCOMPARE(tabs->indexOf(h.Page(PageId::AprsMenu2)) >= 0, !japan);
+  QCOMPARE(tabs->indexOf(h.Page(PageId::PosirayMenu)) >= 0, japan);
+  QCOMPARE(tabs->tabText(tabs->count() - 1), QString(usa ? "SSTV/Aerolink menu" : "SSTV menu"));
   QCOMPARE(!h.Control<QGroupBox>(PageId::RadioMenu1, "RadioGroup1")->isHidden(), japan);
   QCOMPARE(!h.Control<QCheckBox>(PageId::RadioMenu2, "CheckBox2")->isHidden(), autoOffset);
   // Only the U.S.A./Canada type string has field 3 "1".
@@ -437,9 +438,9 @@ void TestSettingsPages::positionFormatRedrawsThePositions() {
   h.Image().SetPacketMenuItem(15, "35391230139456780");
   h.Image().SetPacketMenuItem(26, "1");
   h.form->RefreshImageViews();
-  auto* grid = h.Control<TStringGrid>(PageId::PosirayMenu, "StringGrid5");
+  auto* grid = h.Control<TStringGrid>(PageId::PosirayMenuMenu, "StringGrid5");
   QCOMPARE(grid->Cell(2, 1), QString::fromUtf8("N 35\u00BA 39.123'"));
-  h.Control<QRadioButton>(PageId::PosirayMenu, "RadioButton22")->click();  // dd mm ss.s
+  h.Control<QRadioButton>(PageId::PosirayMenuMenu, "RadioButton22")->click();  // dd mm ss.s
   QCOMPARE(Item(h, MenuTable::Packet, 26), QString("0"));
   QCOMPARE(grid->Cell(2, 1), QString::fromUtf8("N 35\u00BA 39  7.4\""));
   QCOMPARE(grid->Cell(3, 1), QString::fromUtf8("E 139\u00BA 45 40.7\""));
@@ -465,7 +466,7 @@ void TestSettingsPages::frameCaptionTurnsBoldWithTheFocus() {
 void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
   PagesHarness h;
   h.StartWith(kJapanType);
-  auto* code = h.Control<QLineEdit>(PageId::PosirayMenu, "MaskEdit11");
+  auto* code = h.Control<QLineEdit>(PageId::PosirayMenuMenu, "MaskEdit11");
   code->setText(QString());
   code->setCursorPosition(0);
   QTest::keyClicks(code, "a-");

@@ -111,7 +111,7 @@ class ExtraCommandsTest : public QObject {
     QVERIFY(!RedoAction()->isEnabled());
     const QStringList file = Captions(Form().Actions().FileMenu->actions());
     QCOMPARE(file.mid(0, 7), (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-",
-                                          "Export CSV...", "Import CSV..."}));
+                                          "&Export CSV...", "&Import CSV..."}));
   }
 
   void eachKindOfChangeIsOneStep() {
