@@ -94,7 +94,7 @@ RadioImage DemoDocument(std::string_view typeString) {
     const long hz = OnRaster(vhf, step, 3 * i, kVhfSpan);
     const bool split = i == 205;
     std::string record =
-        MemoryChannelName(i) + "," + ReceivePart(hz, step, split ? 0 : i % 3, i) + ",0,";
+        MemoryChannelName(i) + "," + ReceivePart(hz, step, split ? 0 : i % 3, i) + ",,";
     record += (i % 3 == 0 ? "1," : "0,");
     record += (split ? Frequency(OnRaster(vhf, 0, 2 * i, kVhfSpan)) + ",0," : ",,");
     record += ",";

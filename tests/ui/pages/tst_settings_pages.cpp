@@ -438,9 +438,9 @@ void TestSettingsPages::positionFormatRedrawsThePositions() {
   h.Image().SetPacketMenuItem(15, "35391230139456780");
   h.Image().SetPacketMenuItem(26, "1");
   h.form->RefreshImageViews();
-  auto* grid = h.Control<TStringGrid>(PageId::PosirayMenuMenu, "StringGrid5");
+  auto* grid = h.Control<TStringGrid>(PageId::PosirayMenu, "StringGrid5");
   QCOMPARE(grid->Cell(2, 1), QString::fromUtf8("N 35\u00BA 39.123'"));
-  h.Control<QRadioButton>(PageId::PosirayMenuMenu, "RadioButton22")->click();  // dd mm ss.s
+  h.Control<QRadioButton>(PageId::PosirayMenu, "RadioButton22")->click();  // dd mm ss.s
   QCOMPARE(Item(h, MenuTable::Packet, 26), QString("0"));
   QCOMPARE(grid->Cell(2, 1), QString::fromUtf8("N 35\u00BA 39  7.4\""));
   QCOMPARE(grid->Cell(3, 1), QString::fromUtf8("E 139\u00BA 45 40.7\""));
@@ -466,7 +466,7 @@ void TestSettingsPages::frameCaptionTurnsBoldWithTheFocus() {
 void TestSettingsPages::groupCodeAndRemoteCodeKeepTheirPositions() {
   PagesHarness h;
   h.StartWith(kJapanType);
-  auto* code = h.Control<QLineEdit>(PageId::PosirayMenuMenu, "MaskEdit11");
+  auto* code = h.Control<QLineEdit>(PageId::PosirayMenu, "MaskEdit11");
   code->setText(QString());
   code->setCursorPosition(0);
   QTest::keyClicks(code, "a-");
