@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -52,7 +53,10 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   auto* rows = new QGridLayout;
   rows->setColumnStretch(1, 1);
   for (int i = 0; i < 4; ++i) {
-    auto* name = new QLabel(QString::fromStdString(CommPortName(PortOfRow(i))), this);
+    // "COM&1" .. "COM&4": Alt and the port's digit go to its device box.
+    QString caption = QString::fromStdString(CommPortName(PortOfRow(i)));
+    caption.insert(caption.size() - 1, QLatin1Char('&'));
+    auto* name = new QLabel(caption, this);
     DeviceBoxes[i] = new QComboBox(this);
     DeviceBoxes[i]->setEditable(true);
     DeviceBoxes[i]->setInsertPolicy(QComboBox::NoInsert);
@@ -60,7 +64,10 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
     DeviceBoxes[i]->lineEdit()->setPlaceholderText(
         QString::fromStdString("not bound: " + UnboundPortDevice(PortOfRow(i))));
     name->setBuddy(DeviceBoxes[i]);
-    TestButtons[i] = new QPushButton(tr("&Test %1").arg(i + 1), this);
+    // No access key of its own (four buttons would share one): Alt+T tests the row in use.
+    TestButtons[i] = new QPushButton(tr("Test %1").arg(i + 1), this);
+    TestButtons[i]->setAccessibleName(
+        tr("Test %1").arg(QString::fromStdString(CommPortName(PortOfRow(i)))));
     TestButtons[i]->setAutoDefault(false);
     ResultLabels[i] = new QLabel(this);
     ResultLabels[i]->setWordWrap(true);
@@ -79,6 +86,9 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+  auto* testKey = new QShortcut(QKeySequence(tr("Alt+T")), this);
+  connect(testKey, &QShortcut::activated, this, [this] { TestRow(currentRow_); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(found);
   layout->addWidget(PortList);
@@ -88,6 +98,8 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   layout->addLayout(rescan);
   layout->addLayout(rows);
   layout->addWidget(buttons);
+  // The dialog grows with the results shown under the rows instead of squeezing them.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -66,6 +66,7 @@ class TestSettingsPages : public QObject {
   void memosBeepWhenFull();
   void deleteAndTabAreNoTypedCharacters();
   void groupListsAndSstvTexts();
+  void editingShortcutsAreNoTypedCharacters();
 };
 
 void TestSettingsPages::pagesFollowMemoryInOrder() {
@@ -569,6 +570,32 @@ void TestSettingsPages::deleteAndTabAreNoTypedCharacters() {
   QCOMPARE(Item(h, MenuTable::Packet, 0), QString("B1CD"));
   QVERIFY(h.messages.shown.empty());
   QCOMPARE(h.beeps, 0);
+}
+
+void TestSettingsPages::editingShortcutsAreNoTypedCharacters() {
+  // Ctrl+A, Ctrl+C and Ctrl+V carry the control characters 1, 3 and 22 as their text; they
+  // select, copy and paste, and what they paste is checked as a whole.
+  PagesHarness h;
+  TMainForm& form = h.StartWith(kUsaType);
+  form.show();
+  form.PageControl1->setCurrentWidget(h.Page(PageId::AprsMenu1));
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* call = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit5");
+  auto* path = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit8");
+  call->setFocus();
+  call->selectAll();
+  QTest::keyClicks(call, QStringLiteral("AB1CD"));
+  call->deselect();
+  QTest::keyClick(call, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(call->selectedText(), QString("AB1CD"));
+  QTest::keyClick(call, Qt::Key_C, Qt::ControlModifier);
+  path->setFocus();
+  path->clear();
+  QTest::keyClick(path, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(path->text(), QString("AB1CD"));
+  QVERIFY(h.messages.Texts().empty());
+  QCOMPARE(Item(h, MenuTable::Packet, 0), QString("AB1CD"));
 }
 
 ORB_WIDGET_TEST_MAIN(TestSettingsPages)
