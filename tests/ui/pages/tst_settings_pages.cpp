@@ -578,7 +578,7 @@ void TestSettingsPages::editingShortcutsAreNoTypedCharacters() {
   PagesHarness h;
   TMainForm& form = h.StartWith(kUsaType);
   form.show();
-  form.PageControl1->setCurrentWidget(h.Page(PageId::AprsMenu1));
+  PageControl(form)->setCurrentWidget(h.Page(PageId::AprsMenu1));
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* call = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit5");
