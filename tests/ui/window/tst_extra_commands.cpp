@@ -145,6 +145,9 @@ class ExtraCommandsTest : public QObject {
     // CSV import.
     WriteBytes(Path("one.csv"), "Location,Frequency,Name\n20,144.800000,Csv\n");
     QVERIFY(extras_->Csv().ImportCsvFile(Path("one.csv")));
+    QCOMPARE(extras_->Csv().ReportDialog()->Label1->text(),
+             QStringLiteral("one.csv: 1 channel imported."));
+    extras_->Csv().ReportDialog()->accept();
     QCOMPARE(extras_->Undo().Stack().count(), 4);
 
     UndoAction()->trigger();  // the import
@@ -301,7 +304,10 @@ class ExtraCommandsTest : public QObject {
     for (int slot = 1; slot <= kLastMemoryIndex; ++slot)
       QCOMPARE(Image().GetMemoryRecord(slot), full.GetMemoryRecord(slot));
     QVERIFY(Doc().Modified());
-    QVERIFY(!extras_->Csv().ReportDialog()->isVisible());  // nothing skipped, nothing to report
+    // Nothing skipped or changed: the report says only how many channels came in.
+    QCOMPARE(extras_->Csv().ReportDialog()->Label1->text(),
+             QStringLiteral("all.csv: 220 channels imported."));
+    extras_->Csv().ReportDialog()->accept();
     QCOMPARE(extras_->Undo().Stack().count(), 1);
   }
 
@@ -318,7 +324,7 @@ class ExtraCommandsTest : public QObject {
     CsvReportDialog* report = extras_->Csv().ReportDialog();
     QVERIFY(report->isVisible());
     QCOMPARE(report->Label1->text(),
-             QStringLiteral("mixed.csv: 1 channels imported, 3 rows skipped:"));
+             QStringLiteral("mixed.csv: 1 channel imported, 3 rows skipped:"));
     QCOMPARE(report->Memo1->toPlainText(),
              QStringLiteral("Row 3: Frequency 146.520000 MHz is outside every band of this radio\n"
                             "Row 4: Location \"300\" is not a channel from 1 to 220\n"
