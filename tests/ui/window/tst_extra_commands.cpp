@@ -418,7 +418,8 @@ class ExtraCommandsTest : public QObject {
     const QString gone = items[3]->data().toString();
     QCOMPARE(gone, Path("f5.480"));
     items[3]->trigger();
-    QCOMPARE(h_->messages.Texts().back(), std::string("File Open error."));
+    QCOMPARE(h_->messages.Texts().back(), "File Open error.\n" + gone.toStdString() +
+                                              "\nThe file is no longer there; it leaves the list.");
     QCOMPARE(QString::fromStdString(Doc().Name()), Path("f6.480"));
     for (QAction* a : items) QVERIFY(a->data().toString() != gone);
     QVERIFY(!items[5]->isVisible());
