@@ -1,5 +1,6 @@
 #include "window/CommentBox.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,6 +36,11 @@ CommentBox::CommentBox(DocumentViews& views, QWidget* parent) : QWidget(parent),
   row->addWidget(CommentLabel);
   row->addWidget(Edit1, 1);
   Edit1->installEventFilter(this);
+  // A character the document cannot hold is not taken; the beep says so.
+  connect(Edit1, &QLineEdit::inputRejected, this, [this] {
+    QApplication::beep();
+    emit CharacterRefused();
+  });
   // Every change of the text counts (typing, paste, undo); showing the document blocks it.
   connect(Edit1, &QLineEdit::textChanged, this, &CommentBox::Edit1Change);
 }
