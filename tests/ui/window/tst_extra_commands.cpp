@@ -142,6 +142,18 @@ class ExtraCommandsTest : public QObject {
     comment->selectAll();
     QTest::keyClicks(comment, QStringLiteral("abc"));
     QCOMPARE(Doc().Comment(), std::string("abc"));
+    // Ctrl+Z and Ctrl+Y in the box are the program's Undo and Redo (the box lets them pass to
+    // the window's shortcuts); its other keys stay its own.
+    for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo}) {
+      const QKeyCombination combination = QKeySequence(key)[0];
+      QKeyEvent shortcut(QEvent::ShortcutOverride, combination.key(),
+                         combination.keyboardModifiers());
+      QApplication::sendEvent(comment, &shortcut);
+      QVERIFY(!shortcut.isAccepted());
+    }
+    QKeyEvent copy(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(comment, &copy);
+    QVERIFY(copy.isAccepted());
     // CSV import.
     WriteBytes(Path("one.csv"), "Location,Frequency,Name\n20,144.800000,Csv\n");
     QVERIFY(extras_->Csv().ImportCsvFile(Path("one.csv")));
