@@ -203,6 +203,13 @@ class ExtraCommandsTest : public QObject {
     QTest::keyClicks(message, QStringLiteral("HELLO"));
     QCOMPARE(Image().GetRadioMenuItem(10), std::string("HELLO"));
     QCOMPARE(extras_->Undo().Stack().count(), 2);
+    // On a settings page the Edit menu opens for Undo and Redo; its Memory page items stay off.
+    PageControl(Form())->setCurrentWidget(page);
+    QVERIFY(Form().Actions().EditMenu->menuAction()->isEnabled());
+    QVERIFY(UndoAction()->isEnabled());
+    for (QAction* a : {Form().Actions().Cut, Form().Actions().Copy, Form().Actions().Paste,
+                       Form().Actions().Delete, Form().Actions().Sort})
+      QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
 
     UndoAction()->trigger();  // all five keys
     QCOMPARE(Image().GetRadioMenuItem(10), messageBefore);
