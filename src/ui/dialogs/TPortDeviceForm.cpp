@@ -180,6 +180,13 @@ void TPortDeviceForm::ShowResult(int index, const QString& text) {
   // An empty result takes no room between the rows.
   ResultLabels[index]->setText(text);
   ResultLabels[index]->setVisible(!text.isEmpty());
+  // A wrapped result needs the height of its lines: the window grows (never shrinks under the
+  // pointer) to the height its width asks for.
+  if (isVisible()) {
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
+  }
 }
 
 }  // namespace orb

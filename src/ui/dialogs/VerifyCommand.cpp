@@ -84,10 +84,14 @@ void TVerifyForm::ShowEntries(const std::vector<DiffEntry>& entries, char market
     }
   }
   // A short answer in a small window; a list gets room to be read.
-  if (entries.empty())
-    resize(minimumSizeHint());
-  else
+  if (entries.empty()) {
+    Label1->setWordWrap(false);  // one short line
+    layout()->activate();
+    resize(sizeHint());
+  } else {
+    Label1->setWordWrap(true);
     resize(640, 360);
+  }
   // Window-modal without a nested event loop.
   open();
 }

@@ -104,8 +104,6 @@ QRect Place(QWidget* window, QWidget* w) {
 void CheckWindow(QWidget* window, QWidget* scope, const QString& where) {
   const QList<QWidget*> stops = TabStops(window, scope);
   QVERIFY2(!stops.isEmpty(), qPrintable(where));
-  if (qEnvironmentVariableIsSet("ORB_DUMP_TABS"))
-    for (QWidget* w : stops) qInfo() << where << Describe(w) << Place(window, w);
   for (QWidget* w : stops) {
     const QString name = SpokenName(w).trimmed();
     const bool hasLetter =
@@ -286,6 +284,15 @@ void KeyboardAccessTest::editorsAndDialogs() {
   ports.Load();
   ShowDialog(&ports);
   CheckWindow(&ports, &ports, QStringLiteral("Port Device"));
+  // A result under every row: the window grows, no result loses lines to the next row.
+  for (int i = 0; i < 4; ++i) ports.TestRow(i);
+  QApplication::processEvents();
+  for (int i = 0; i < 4; ++i) {
+    QLabel* result = ports.ResultLabels[i];
+    QVERIFY2(result->height() >= result->heightForWidth(result->width()),
+             qPrintable(result->text()));
+    if (i < 3) QVERIFY(result->geometry().bottom() < ports.DeviceBoxes[i + 1]->geometry().top());
+  }
   TReadForm read(settings, messages);
   ShowDialog(&read);
   CheckWindow(&read, &read, QStringLiteral("Read"));
