@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -153,6 +154,7 @@ class KeyboardAccessTest : public QObject {
   void editorsAndDialogs();
   void shiftIsOneTabStopOnTheCheckedButton();
   void toolbarButtonsAndGridsAreNamed();
+  void controlsStayPutWhenOthersShowOrHide();
 };
 
 void KeyboardAccessTest::mainWindowAndPages_data() {
@@ -364,6 +366,43 @@ void KeyboardAccessTest::toolbarButtonsAndGridsAreNamed() {
     QVERIFY2(!headers.first()->text(QAccessible::Name).trimmed().isEmpty(),
              qPrintable(grid->objectName()));
   }
+}
+
+// Nothing moves under the pointer when a control shows or hides: "AM Mode" in the memory
+// editor, the own-symbol lists of the station icon on "APRS menu 1".
+void KeyboardAccessTest::controlsStayPutWhenOthersShowOrHide() {
+  PagesHarness h;
+  TMainForm& form = h.StartWith(kUsaType);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* editors = new EditDialogs(form.Context());
+  TMemoryForm* editor = editors->MemoryForm;
+  h.Image().SetMemoryRecord(1, "001,00145310000,3,1,0,0,0,0,09,0010,09,000600000,0,1,,,,AM");
+  h.Image().SetMemoryRecord(2, "002,00475000000,3,2,0,0,0,0,09,0010,09,005000000,0,0,,,,");
+  editor->Prepare(1);
+  ShowDialog(editor);
+  QVERIFY(!editor->Controls->CheckBox6->isHidden());
+  const QRect ok = editor->Button1->geometry();
+  const QSize size = editor->size();
+  editor->Prepare(2);
+  QApplication::processEvents();
+  QVERIFY(editor->Controls->CheckBox6->isHidden());
+  QCOMPARE(editor->Button1->geometry(), ok);
+  QCOMPARE(editor->size(), size);
+  editor->hide();
+
+  SettingsPage* page = h.Page(PageId::AprsMenu1);
+  PageControl(form)->setCurrentWidget(page);
+  QApplication::processEvents();
+  QList<QRect> before;
+  const QList<QGroupBox*> frames = page->findChildren<QGroupBox*>();
+  for (QGroupBox* frame : frames) before << frame->geometry();
+  h.Image().SetPacketMenuItem(7, "1,/>");  // an own symbol: "Others" with its two lists
+  form.RefreshImageViews();
+  QApplication::processEvents();
+  QVERIFY(page->findChild<QComboBox*>("ComboBox6")->isVisible());
+  for (qsizetype i = 0; i < frames.size(); ++i)
+    QVERIFY2(frames[i]->geometry() == before[i], qPrintable(frames[i]->title()));
 }
 
 ORB_WIDGET_TEST_MAIN(KeyboardAccessTest)
