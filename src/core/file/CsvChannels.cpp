@@ -431,7 +431,11 @@ CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
     }
     next.SetMemoryRecord(channel.slot, channel.record);
     ++result.taken;
-    for (const std::string& note : channel.notes) result.changed.push_back({rows[r].number, note});
+    for (const std::string& note : channel.notes) {
+      // Listed up to the same bound as the skipped rows, and counted beyond it.
+      ++result.changedCount;
+      if (result.changed.size() < kListedSkippedRows) result.changed.push_back({row.number, note});
+    }
   }
   if (result.taken > 0) {
     next.SetModifiedFlag(image.ModifiedFlag());
@@ -452,6 +456,10 @@ std::string CsvImportReport(const CsvImportResult& result) {
   if (!result.changed.empty() && !result.skipped.empty()) out += "\nTaken with a change:\n";
   for (const CsvSkippedRow& c : result.changed)
     out += "Row " + std::to_string(c.row) + ": " + c.reason + "\n";
+  if (result.changedCount > static_cast<int>(result.changed.size()))
+    out += "\xE2\x80\xA6 and " +
+           std::to_string(result.changedCount - static_cast<int>(result.changed.size())) +
+           " more changes\n";
   return out;
 }
 

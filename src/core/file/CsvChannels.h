@@ -66,8 +66,10 @@ struct CsvImportResult {
   int skippedCount = 0;
   // The first kListedSkippedRows of them, in file order.
   std::vector<CsvSkippedRow> skipped;
-  // Rows taken with a change, one entry per change.
+  // Rows taken with a change, one entry per change: the first kListedSkippedRows of them, and
+  // how many there were.
   std::vector<CsvSkippedRow> changed;
+  int changedCount = 0;
   // Set when the file is no channel list at all; nothing was taken then.
   std::string fileProblem;
 };
