@@ -164,6 +164,9 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(form.CommPortText(), std::string("COM2"));
     QCOMPARE(StoredSetting("CommPort"), QStringLiteral("COM2"));
     QCOMPARE(h.messages.shown.size(), std::size_t(3));
+    QCOMPARE(
+        h.messages.Texts().back(),
+        std::string("COM2 is invalid.\nPlease check comport status.\nCOM2 stays the port in use."));
   }
 
   void pickingASpeedTicksAndStoresIt() {

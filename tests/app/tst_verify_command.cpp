@@ -118,14 +118,14 @@ class VerifyCommandTest : public QObject {
     QVERIFY(result->isVisible());
     QCOMPARE(result->Label1->text(),
              QStringLiteral("The radio differs from the document in 2 entries:"));
-    QCOMPARE(result->ListView1->topLevelItemCount(), 2);
-    QCOMPARE(result->ListView1->topLevelItem(0)->text(0), QStringLiteral("Memory 003"));
-    QCOMPARE(result->ListView1->topLevelItem(0)->text(1),
-             QString::fromStdString(before.GetMemoryRecord(3)));
-    QVERIFY(result->ListView1->topLevelItem(0)->text(2).endsWith(",Other"));
+    // A channel the document leaves empty is shown whole (field by field otherwise).
+    QTreeWidget* list = result->ListView1;
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Memory 003"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QString::fromStdString(before.GetMemoryRecord(3)));
+    QVERIFY(list->topLevelItem(0)->text(2).endsWith(",Other"));
     // A menu item is named with the caption its settings page shows.
-    QCOMPARE(result->ListView1->topLevelItem(1)->text(0),
-             QStringLiteral("SSTV menu 0 (My call sign)"));
+    QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("SSTV menu 0 (My call sign)"));
     result->accept();
     // The document is as it was, and unchanged.
     QVERIFY(form.Doc().Image() == before);

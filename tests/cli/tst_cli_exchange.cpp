@@ -83,6 +83,8 @@ class CliExchangeTest : public QObject {
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QString("Row 3: Frequency 146.520000 MHz is outside every band of this radio\n"
                             "Row 4: rToneFreq \"89.0\" is no tone of this radio\n"
+                            "\nTaken with a change:\n"
+                            "Row 2: Name \"Club, \"A\"\" cut to 8 characters\n"
                             "1 channels taken, 2 rows skipped\n"));
     const Result d = Run({"diff", base, out, "--market", "eu"});
     QCOMPARE(d.exitCode, 7);

@@ -16,8 +16,13 @@ class Differ {
 
   void Records(RecordKind kind) {
     const int first = kind == RecordKind::Memory ? 1 : 0;
-    for (int i = first; i < RadioImage::SlotCount(kind); ++i)
+    for (int i = first; i < RadioImage::SlotCount(kind); ++i) {
       Compare(DiffSlotName(kind, i, market_), a_.GetRecord(kind, i), b_.GetRecord(kind, i));
+      if (!out.empty() && out.back().slot == DiffSlotName(kind, i, market_)) {
+        out.back().record = true;
+        out.back().kind = kind;
+      }
+    }
   }
 
   void Menu(MenuTable table) {
@@ -39,7 +44,45 @@ class Differ {
   char market_;
 };
 
+// Names of the fields of a channel record (field 0 is the slot itself) and of a DTMF record.
+constexpr const char* kChannelFields[] = {
+    "",         "Frequency", "Step",           "Shift",    "Reverse",         "Tone",
+    "CTCSS",    "DCS",       "Tone frequency", "DCS code", "CTCSS frequency", "Offset",
+    "Lock out", "AM",        "Tx frequency",   "Tx step",  "Output power",    "Name"};
+constexpr const char* kDtmfFields[] = {"", "Code", "Name"};
+
+// "145.50000" from 11 (or 9, an offset) Hz digits; other text as it is.
+std::string InMhz(const std::string& hz) {
+  if ((hz.size() != 11 && hz.size() != 9) ||
+      hz.find_first_not_of("0123456789") != std::string::npos)
+    return hz;
+  const long long value = std::stoll(hz);
+  return std::to_string(value / 1000000) + "." +
+         std::to_string(1000000 + (value % 1000000) / 10).substr(2);
+}
+
 }  // namespace
+
+std::vector<FieldChange> ChangedFields(const DiffEntry& entry) {
+  const bool channel =
+      entry.record && (entry.kind == RecordKind::Memory || entry.kind == RecordKind::Call ||
+                       entry.kind == RecordKind::Vfo);
+  const bool dtmf = entry.record && entry.kind == RecordKind::Dtmf;
+  if (!channel && !dtmf) return {{"", entry.before, entry.after}};
+  // An empty slot on one side: the whole record on the other.
+  if (entry.before.empty() || entry.after.empty()) return {{"", entry.before, entry.after}};
+  const int last = channel ? 17 : 2;
+  std::vector<FieldChange> changes;
+  for (int f = 1; f <= last; ++f) {
+    std::string before = FieldOf(entry.before, f, last);
+    std::string after = FieldOf(entry.after, f, last);
+    if (before == after) continue;
+    const bool mhz = channel && (f == 1 || f == 11 || f == 14);
+    changes.push_back({channel ? kChannelFields[f] : kDtmfFields[f], mhz ? InMhz(before) : before,
+                       mhz ? InMhz(after) : after});
+  }
+  return changes;
+}
 
 std::string DiffSlotName(RecordKind kind, int index, char marketCode) {
   switch (kind) {

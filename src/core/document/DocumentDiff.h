@@ -20,6 +20,9 @@ struct DiffEntry {
   // For a menu item: its table and number (so a window can name it by its caption).
   MenuTable menuTable = MenuTable::Radio;
   int menuItem = -1;
+  // For a channel or DTMF record: its kind, so its fields can be told apart.
+  bool record = false;
+  RecordKind kind = RecordKind::Memory;
 
   friend bool operator==(const DiffEntry&, const DiffEntry&) = default;
 };
@@ -42,6 +45,16 @@ std::string DiffMenuName(MenuTable table, int item, char marketCode);
 std::vector<DiffEntry> DiffImages(const RadioImage& a, const RadioImage& b, DiffScope scope = {});
 // As DiffImages, with the comment last.
 std::vector<DiffEntry> DiffDocuments(const Document& a, const Document& b);
+
+// A field that differs between the two sides of an entry, by the name a user knows it by
+// ("Frequency", "Name"), frequencies and offsets in MHz. A channel or DTMF record gives one per
+// differing field; any other entry gives one, without a name, holding the whole value.
+struct FieldChange {
+  std::string name;
+  std::string before;
+  std::string after;
+};
+std::vector<FieldChange> ChangedFields(const DiffEntry& entry);
 
 // One line of a diff for a terminal: "<slot>\t<before>\t<after>", record bytes shown in the
 // market's character set (UTF-8).

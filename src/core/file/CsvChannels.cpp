@@ -102,7 +102,20 @@ std::string StepText(char code) {
 struct FittedColumn {
   std::string hz;  // Hz digits on the step raster
   std::string reason;
+  bool moved = false;  // the column's frequency was off the raster
 };
+
+// "145.00500" from Hz digits.
+std::string MhzText(const std::string& hz) {
+  const long long value = std::stoll(hz);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%05lld", value / 1000000, (value % 1000000) / 10);
+  return text;
+}
+
+std::string Counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 // A frequency column in MHz, brought onto the raster of `step` in band `band` (or the band it
 // belongs to when `band` is negative). Frequencies outside the band's limits, and those the band
@@ -125,7 +138,7 @@ FittedColumn FitColumn(const std::string& column, const std::string& text, int& 
   // Flooring moves a frequency by less than a step; a larger move is the band plan's exclusion.
   const long long moved = std::stoll(hz) - before;
   if (moved >= StepHz(step - '0') || -moved >= StepHz(step - '0')) return {{}, outside};
-  return {hz, {}};
+  return {hz, {}, moved != 0};
 }
 
 std::optional<int> ToneCodeFromText(const std::string& text) {
@@ -242,6 +255,10 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
   int band = -1;
   const FittedColumn rx = FitColumn("Frequency", e.rxText, band, step, image);
   if (!rx.reason.empty()) return fail(rx.reason);
+  if (rx.moved)
+    out.notes.push_back("Frequency " + Trimmed(e.rxText) + " MHz moved onto the " +
+                        kStepCodes[static_cast<std::size_t>(step - '0')].caption +
+                        " step: " + MhzText(rx.hz) + " MHz");
   e.rxStep = e.txStep = step - '0';
   e.txText = e.rxText;
 
@@ -251,6 +268,10 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
     char txStep = step;
     const FittedColumn fitted = FitColumn("Offset", offsetText, band, txStep, image);
     if (!fitted.reason.empty()) return fail(fitted.reason + " (transmit frequency of a split)");
+    if (fitted.moved)
+      out.notes.push_back("Transmit frequency " + Trimmed(offsetText) + " MHz moved onto the " +
+                          kStepCodes[static_cast<std::size_t>(txStep - '0')].caption +
+                          " step: " + MhzText(fitted.hz) + " MHz");
     e.shift = ShiftChoice::Split;
     e.txText = offsetText;
   } else if (duplex == "+" || duplex == "-") {
@@ -323,7 +344,11 @@ CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image) {
   const auto nameIt = row.find("Name");
   std::optional<std::string> name =
       Utf8ToBytes(nameIt == row.end() ? std::string() : CsvTextValue(nameIt->second), market);
-  if (name && name->size() > kNameLength) name->resize(kNameLength);
+  if (name && name->size() > kNameLength) {
+    name->resize(kNameLength);
+    out.notes.push_back("Name \"" + CsvTextValue(nameIt->second) + "\" cut to " +
+                        std::to_string(kNameLength) + " characters");
+  }
   if (!name || !IsDisplayText(*name, market))
     return fail("Name holds characters this radio cannot show");
   e.name = *name;
@@ -409,6 +434,11 @@ CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image) {
     }
     next.SetMemoryRecord(channel.slot, channel.record);
     ++result.taken;
+    for (const std::string& note : channel.notes) {
+      // Listed up to the same bound as the skipped rows, and counted beyond it.
+      ++result.changedCount;
+      if (result.changed.size() < kListedSkippedRows) result.changed.push_back({row.number, note});
+    }
   }
   if (result.taken > 0) {
     next.SetModifiedFlag(image.ModifiedFlag());
@@ -426,7 +456,30 @@ std::string CsvImportReport(const CsvImportResult& result) {
   for (const CsvSkippedRow& s : result.skipped) listed += s.rows;
   if (result.skippedCount > listed)
     out += "\xE2\x80\xA6 and " + std::to_string(result.skippedCount - listed) + " more rows\n";
+  if (!result.changed.empty() && !result.skipped.empty()) out += "\nTaken with a change:\n";
+  for (const CsvSkippedRow& c : result.changed)
+    out += "Row " + std::to_string(c.row) + ": " + c.reason + "\n";
+  if (result.changedCount > static_cast<int>(result.changed.size()))
+    out += "\xE2\x80\xA6 and " +
+           std::to_string(result.changedCount - static_cast<int>(result.changed.size())) +
+           " more changes\n";
   return out;
+}
+
+std::string CsvImportSummary(const std::string& fileName, const CsvImportResult& result) {
+  if (!result.fileProblem.empty())
+    return fileName + " was not imported; the document is unchanged.";
+  const auto skipped = static_cast<std::size_t>(result.skippedCount);
+  if (result.taken == 0)
+    return fileName + ": no channel could be imported; the document is unchanged. " +
+           Counted(skipped, "row", "rows") + " skipped:";
+  std::string text = fileName + ": " + Counted(result.taken, "channel", "channels") + " imported";
+  if (skipped > 0) text += ", " + Counted(skipped, "row", "rows") + " skipped";
+  std::size_t changedRows = 0;
+  for (std::size_t i = 0; i < result.changed.size(); ++i)
+    if (i == 0 || result.changed[i].row != result.changed[i - 1].row) ++changedRows;
+  if (changedRows > 0) text += ", " + Counted(changedRows, "row", "rows") + " changed";
+  return text + (skipped == 0 && changedRows == 0 ? "." : ":");
 }
 
 }  // namespace orb

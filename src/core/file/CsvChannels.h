@@ -44,6 +44,8 @@ struct CsvChannel {
   int slot = 0;        // 1..220 when the row was taken
   std::string record;  // the memory record for that slot
   std::string reason;  // why the row was not taken; empty when it was
+  // What taking the row changed of it (a frequency moved onto the step raster, a name cut).
+  std::vector<std::string> notes;
 };
 // The memory record a row becomes in a document of `image`'s market type.
 CsvChannel MemoryRecordFromCsv(const CsvValues& row, const RadioImage& image);
@@ -64,6 +66,10 @@ struct CsvImportResult {
   int skippedCount = 0;
   // The first kListedSkippedRows of them, in file order.
   std::vector<CsvSkippedRow> skipped;
+  // Rows taken with a change, one entry per change: the first kListedSkippedRows of them, and
+  // how many there were.
+  std::vector<CsvSkippedRow> changed;
+  int changedCount = 0;
   // Set when the file is no channel list at all; nothing was taken then.
   std::string fileProblem;
 };
@@ -73,8 +79,11 @@ struct CsvImportResult {
 // the header is either taken or skipped.
 CsvImportResult ImportMemoryCsv(std::string_view fileBytes, RadioImage& image);
 
-// "Row 7: <reason>" lines of the skipped rows, then "… and N more rows" for those not listed;
-// or the file problem.
+// "Row 7: <reason>" lines of the skipped rows, then "… and N more rows" for those not listed,
+// then "Row 8: <change>" lines of the rows taken with a change (under a heading when rows were
+// skipped too); or the file problem.
 std::string CsvImportReport(const CsvImportResult& result);
+// The heading of the report: "<file>: 1 channel imported, 2 rows skipped, 1 row changed."
+std::string CsvImportSummary(const std::string& fileName, const CsvImportResult& result);
 
 }  // namespace orb

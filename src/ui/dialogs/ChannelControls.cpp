@@ -14,6 +14,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "access/KeyboardAccess.h"
 #include "dialogs/EditorKeyFilter.h"
 #include "editing/EntryKeys.h"
 #include "image/RecordFormats.h"
@@ -91,9 +92,9 @@ ChannelControls::ChannelControls(bool withSplit, QWidget* parent)
   RadioButton4 = new QRadioButton(QStringLiteral("Minus Shift"), shiftBox);
   RadioButton5 = new QRadioButton(QStringLiteral("-7.6MHz Shift"), shiftBox);
   CheckBox1 = new QCheckBox(QStringLiteral("Reverse"), shiftBox);
-  auto* group = new QButtonGroup(this);
+  shiftGroup_ = new QButtonGroup(this);
   for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5}) {
-    group->addButton(b);
+    shiftGroup_->addButton(b);
     connect(b, &QRadioButton::clicked, this, &ChannelControls::ShiftClicked);
   }
   shiftLayout->addWidget(RadioButton2, 0, 0);
@@ -104,6 +105,8 @@ ChannelControls::ChannelControls(bool withSplit, QWidget* parent)
   shiftLayout->addWidget(CheckBox1, 1, 2);
   RadioButton1->setVisible(withSplit_);
   RadioButton2->setChecked(true);
+  // The shift is one Tab stop, on the checked button; the arrow keys choose another.
+  KeepOneTabStop(shiftGroup_);
   layout->addWidget(shiftBox);
 
   // The offset row and the transmit row share one place: only one of them is shown.
@@ -147,6 +150,11 @@ ChannelControls::ChannelControls(bool withSplit, QWidget* parent)
   layout->addWidget(toneBox);
 
   CheckBox6 = new QCheckBox(QStringLiteral("AM Mode"), this);
+  // Hidden for some frequencies; its room stays, so the controls below do not move under the
+  // pointer while a frequency is typed.
+  QSizePolicy keepRoom = CheckBox6->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  CheckBox6->setSizePolicy(keepRoom);
   layout->addWidget(CheckBox6);
 
   for (QLineEdit* box : {Edit2, Edit3, Edit4})
@@ -257,6 +265,7 @@ void ChannelControls::Show(const ChannelEntry& e) {
   ComboBox5->setCurrentIndex(e.dcsIndex);
   CheckBox6->setChecked(e.am);
   CheckBox6->setVisible(e.amVisible);
+  UpdateTabStop(shiftGroup_);
 }
 
 }  // namespace orb

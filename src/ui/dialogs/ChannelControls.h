@@ -8,6 +8,7 @@
 
 #include "editing/ChannelEntry.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -62,6 +63,7 @@ class ChannelControls : public QWidget {
   void SquelchClicked(QCheckBox* box);
 
   bool withSplit_;
+  QButtonGroup* shiftGroup_ = nullptr;
   QStackedLayout* rows_ = nullptr;
 };
 

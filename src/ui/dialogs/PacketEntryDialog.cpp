@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "access/KeyboardAccess.h"
 #include "dialogs/OkCloseButtons.h"
 #include "document/Document.h"
 #include "document/DocumentViews.h"
@@ -154,6 +155,8 @@ void PacketEntryDialog::NameEdited(std::size_t index, const QString& text) {
 
 void PacketEntryDialog::WatchKeys() {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  // The entry's boxes were added after the buttons; Tab goes as the dialog reads.
+  SetReadingTabOrder(this);
 }
 
 bool PacketEntryDialog::eventFilter(QObject* watched, QEvent* event) {

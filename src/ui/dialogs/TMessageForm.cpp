@@ -33,6 +33,7 @@ TMessageForm::TMessageForm(DocumentViews& views, MessageBoxes& messages, QWidget
 void TMessageForm::Prepare() {
   const bool japan = Doc().MarketCode() == kMarketJapan;
   setWindowTitle(QString::fromLatin1(japan ? "Message" : "Status Text"));
+  Edit1->setAccessibleName(windowTitle());
   maxLength_ = japan ? 20 : 28;
   Edit1->setFont(DocumentFont(Doc().MarketCode()));
 }

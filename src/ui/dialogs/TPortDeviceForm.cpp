@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -42,6 +43,7 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   PortList->setColumnCount(3);
   PortList->setHeaderLabels({tr("Device"), tr("Description"), tr("Maker")});
   PortList->setRootIsDecorated(false);
+  PortList->setAccessibleName(tr("Serial ports found"));
   PortList->setMinimumHeight(90);
   PortList->setMaximumHeight(150);
   PortList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -51,7 +53,10 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   auto* rows = new QGridLayout;
   rows->setColumnStretch(1, 1);
   for (int i = 0; i < 4; ++i) {
-    auto* name = new QLabel(QString::fromStdString(CommPortName(PortOfRow(i))), this);
+    // "COM&1" .. "COM&4": Alt and the port's digit go to its device box.
+    QString caption = QString::fromStdString(CommPortName(PortOfRow(i)));
+    caption.insert(caption.size() - 1, QLatin1Char('&'));
+    auto* name = new QLabel(caption, this);
     DeviceBoxes[i] = new QComboBox(this);
     DeviceBoxes[i]->setEditable(true);
     DeviceBoxes[i]->setInsertPolicy(QComboBox::NoInsert);
@@ -59,7 +64,10 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
     DeviceBoxes[i]->lineEdit()->setPlaceholderText(
         QString::fromStdString("not bound: " + UnboundPortDevice(PortOfRow(i))));
     name->setBuddy(DeviceBoxes[i]);
-    TestButtons[i] = new QPushButton(tr("&Test %1").arg(i + 1), this);
+    // No access key of its own (four buttons would share one): Alt+T tests the row in use.
+    TestButtons[i] = new QPushButton(tr("Test %1").arg(i + 1), this);
+    TestButtons[i]->setAccessibleName(
+        tr("Test %1").arg(QString::fromStdString(CommPortName(PortOfRow(i)))));
     TestButtons[i]->setAutoDefault(false);
     ResultLabels[i] = new QLabel(this);
     ResultLabels[i]->setWordWrap(true);
@@ -78,6 +86,9 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+  auto* testKey = new QShortcut(QKeySequence(tr("Alt+T")), this);
+  connect(testKey, &QShortcut::activated, this, [this] { TestRow(currentRow_); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(found);
   layout->addWidget(PortList);
@@ -87,6 +98,8 @@ TPortDeviceForm::TPortDeviceForm(SettingsStore& settings, TKComm& tester, QWidge
   layout->addLayout(rescan);
   layout->addLayout(rows);
   layout->addWidget(buttons);
+  // The dialog grows with the results shown under the rows instead of squeezing them.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
 
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -167,6 +180,13 @@ void TPortDeviceForm::ShowResult(int index, const QString& text) {
   // An empty result takes no room between the rows.
   ResultLabels[index]->setText(text);
   ResultLabels[index]->setVisible(!text.isEmpty());
+  // A wrapped result needs the height of its lines: the window grows (never shrinks under the
+  // pointer) to the height its width asks for.
+  if (isVisible()) {
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
+  }
 }
 
 }  // namespace orb

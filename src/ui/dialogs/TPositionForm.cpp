@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -48,6 +49,42 @@ std::string BoxText(const QLineEdit* box) {
   return box ? box->text().toStdString() : std::string();
 }
 
+// A full coordinate box takes typing over its characters, as a box with fixed places does: a
+// character its pattern would refuse as an insertion replaces the one after the cursor,
+// stepping over the point.
+class TypeOver : public QObject {
+ public:
+  explicit TypeOver(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != box_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    if (typed.size() != 1 || !typed[0].isPrint() || box_->hasSelectedText() ||
+        (key->modifiers() & Qt::ControlModifier))
+      return false;
+    const QValidator* rule = box_->validator();
+    QString text = box_->text();
+    int at = box_->cursorPosition();
+    QString inserted = text;
+    inserted.insert(at, typed);
+    int pos = at + 1;
+    if (!rule || rule->validate(inserted, pos) != QValidator::Invalid) return false;
+    if (at < text.size() && !text[at].isDigit() && typed[0].isDigit()) ++at;
+    if (at >= text.size()) return false;
+    QString replaced = text;
+    replaced[at] = typed[0];
+    pos = at + 1;
+    if (rule->validate(replaced, pos) == QValidator::Invalid) return false;
+    box_->setSelection(at, 1);  // the key now replaces that character
+    return false;
+  }
+
+ private:
+  QLineEdit* box_;
+};
+
 }  // namespace
 
 TPositionForm::TPositionForm(DocumentViews& views, MessageBoxes& messages, QWidget* parent)
@@ -76,6 +113,7 @@ QLineEdit* TPositionForm::Box(QWidget* parent, const QString& name, const QStrin
   box->setObjectName(name);
   box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
   box->setFixedWidth(width);
+  new TypeOver(box);
   connect(box, &QLineEdit::textEdited, this, [this, box, kind](const QString& text) {
     if (const auto replacement = PositionBoxReplacement(kind, text.toStdString())) {
       SetBox(box, *replacement);
@@ -107,6 +145,11 @@ TPositionForm::BoxSet TPositionForm::MakeSet(bool seconds, const QString& prefix
     QLineEdit* secs = seconds ? Box(frame, side + QStringLiteral("Seconds"),
                                     QString::fromLatin1(kSecondsPattern), 44, PositionBox::Seconds)
                               : nullptr;
+    // One frame holds two or three boxes; each says what it holds.
+    const QString title = frame->title();
+    degrees->setAccessibleName(title + QStringLiteral(" degrees"));
+    minutes->setAccessibleName(title + QStringLiteral(" minutes"));
+    if (secs) secs->setAccessibleName(title + QStringLiteral(" seconds"));
     int col = 0;
     grid->addWidget(degrees, 0, col++);
     grid->addWidget(new QLabel(QStringLiteral("\u00BA"), frame), 0, col++);

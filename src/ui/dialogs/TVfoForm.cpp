@@ -58,6 +58,9 @@ TVfoForm::TVfoForm(Document& document, DocumentViews& views, MessageBoxes& messa
     edge->setFixedWidth(edge->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 8);
   }
   vfoLabel->setBuddy(Edit6);
+  // Two boxes behind one label: each says which edge it holds.
+  Edit6->setAccessibleName(QStringLiteral("Program VFO lower edge"));
+  Edit7->setAccessibleName(QStringLiteral("Program VFO upper edge"));
   CheckBox7 = new QCheckBox(QStringLiteral("Narrow"), this);
   bottom->addWidget(vfoLabel);
   bottom->addWidget(Edit6);

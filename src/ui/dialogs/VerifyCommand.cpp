@@ -49,31 +49,48 @@ TVerifyForm::TVerifyForm(QWidget* parent) : QDialog(parent) {
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels(
       {QStringLiteral("Entry"), QStringLiteral("Document"), QStringLiteral("Radio")});
+  ListView1->setAccessibleName(QStringLiteral("Differences"));
+  // Only the fields that differ are listed, so the columns fit; the radio's column takes the
+  // rest of the width.
   ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // Records are shown whole; a long one scrolls rather than being cut off.
-  ListView1->header()->setStretchLastSection(false);
+  ListView1->header()->setStretchLastSection(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(Label1);
   layout->addWidget(ListView1, 1);
   layout->addWidget(buttons);
-  resize(760, 360);
 }
 
 void TVerifyForm::ShowEntries(const std::vector<DiffEntry>& entries, char marketCode) {
   ListView1->clear();
   if (entries.empty()) {
     Label1->setText(QStringLiteral("The radio holds the data of the document."));
+  } else if (entries.size() == 1) {
+    Label1->setText(QStringLiteral("The radio differs from the document in 1 entry:"));
   } else {
     Label1->setText(
         QStringLiteral("The radio differs from the document in %1 entries:").arg(entries.size()));
   }
   ListView1->setVisible(!entries.empty());
   for (const DiffEntry& e : entries) {
-    auto* item = new QTreeWidgetItem(ListView1);
-    item->setText(0, EntryName(e));
-    item->setText(1, QString::fromStdString(BytesToUtf8(e.before, marketCode)));
-    item->setText(2, QString::fromStdString(BytesToUtf8(e.after, marketCode)));
+    for (const FieldChange& change : ChangedFields(e)) {
+      auto* item = new QTreeWidgetItem(ListView1);
+      const QString field = QString::fromStdString(change.name);
+      item->setText(0,
+                    field.isEmpty() ? EntryName(e) : EntryName(e) + QStringLiteral(": ") + field);
+      item->setText(1, QString::fromStdString(BytesToUtf8(change.before, marketCode)));
+      item->setText(2, QString::fromStdString(BytesToUtf8(change.after, marketCode)));
+      for (int c = 1; c <= 2; ++c) item->setToolTip(c, item->text(c));
+    }
+  }
+  // A short answer in a small window; a list gets room to be read.
+  if (entries.empty()) {
+    Label1->setWordWrap(false);  // one short line
+    layout()->activate();
+    resize(sizeHint());
+  } else {
+    Label1->setWordWrap(true);
+    resize(640, 360);
   }
   // Window-modal without a nested event loop.
   open();

@@ -29,6 +29,9 @@ PacketGridPart::PacketGridPart(SettingsPage& page, QGroupBox* frame, const char*
   grid_ = new TStringGrid(static_cast<int>(headers.size()), kRows + 1, frame);
   grid_->setObjectName(QString::fromLatin1(name));
   for (int c = 0; c < headers.size(); ++c) grid_->SetCell(c, 0, headers[c]);
+  // The "*" of the first column marks the row in use.
+  grid_->SetSpokenHeader(0, QStringLiteral("In use"));
+  grid_->setAccessibleName(frame->title());
   for (int r = 1; r <= kRows; ++r) grid_->SetCell(1, r, QString::number(r));
   grid_->SetColWidth(0, 12);
   grid_->SetColWidth(1, 24);

@@ -133,6 +133,7 @@ PositionLimitPart::PositionLimitPart(SettingsPage& page, QGroupBox* frame)
   // Four digit positions typed over, blanks shown as blanks.
   distance_->setInputMask(QStringLiteral("0000; "));
   distance_->setFixedWidth(44);
+  distanceLabel_->setBuddy(distance_);
   unit_ = new QLabel(QStringLiteral("km"), frame);
   unit_->setObjectName(QStringLiteral("DistanceUnit"));
   auto* grid = static_cast<QGridLayout*>(frame->layout());

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "access/KeyboardAccess.h"
 #include "channels/EditedText.h"
 #include "document/Document.h"
 #include "document/DocumentViews.h"
@@ -73,8 +74,12 @@ CallSignUse CallUse(TextRule rule) {
 // The byte of a typed character in the market's set, an editing key as 8, 13 or 27, or -2 for
 // a key that types nothing (cursor keys and the like).
 constexpr int kNoCharacter = -2;
-int TypedKey(int qtKey, const QString& text, char market) {
+int TypedKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text, char market) {
   if (qtKey == Qt::Key_Backspace) return kBackspaceChar;
+  // Ctrl+A, Ctrl+C, Ctrl+V and the other editing shortcuts are the box's own; what they paste
+  // is checked as a whole when the text changes.
+  // (AltGr arrives as Ctrl+Alt on some systems and does type a character.)
+  if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) return kNoCharacter;
   if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) return kEnterChar;
   if (qtKey == Qt::Key_Escape) return kEscapeChar;
   // Delete and Tab bring the text of a control character from some keyboards, but they edit
@@ -165,6 +170,8 @@ void SettingsPage::Build() {
   for (const PageRow& r : PageRows())
     if (r.page == id_) BuildRow(r);
   for (QGroupBox* frame : focusFrames_) WatchFocus(frame);
+  NameByFrame(this);
+  SetReadingTabOrder(this);
 }
 
 QGroupBox* SettingsPage::Frame(const QString& caption) const {
@@ -328,6 +335,8 @@ void SettingsPage::BuildRow(const PageRow& row) {
     case ControlKind::Special:
       break;
   }
+  if (b.label) b.label->setBuddy(b.widget);
+  if (b.group) KeepOneTabStop(b.group);
   bound_.push_back(std::move(b));
 }
 
@@ -364,6 +373,7 @@ void SettingsPage::ShowRow(Bound& b, const Document& document) {
         for (QAbstractButton* button : b.group->buttons()) button->setChecked(false);
         b.group->setExclusive(true);
       }
+      UpdateTabStop(b.group);
       break;
     }
     case ControlKind::Edit:
@@ -395,14 +405,36 @@ void SettingsPage::ApplyMarketType(const Document& document) {
 
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
     if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
-      const int index = tabs->indexOf(this);
-      if (index >= 0) {
-        tabs->setTabText(index, QString::fromStdString(PageCaption(id_, market)));
-        tabs->setTabVisible(index, PageShown(id_, market));
-      }
+      ShowTab(*tabs, market);
       break;
     }
   }
+}
+
+void SettingsPage::ShowTab(QTabWidget& tabs, char market) {
+  const QString caption = QString::fromStdString(PageCaption(id_, market));
+  const int index = tabs.indexOf(this);
+  // A page of the other market is taken off the tab bar, not only hidden: a hidden tab is
+  // still reached by Ctrl+Tab and the arrow keys, and a screen reader still lists it. The page
+  // stays with the tab control, which owns it.
+  if (!PageShown(id_, market)) {
+    if (index >= 0) tabs.removeTab(index);
+    return;
+  }
+  if (index >= 0) {
+    tabs.setTabText(index, caption);
+    return;
+  }
+  // Back in its place among the other pages.
+  int at = tabs.count();
+  for (int i = 0; i < tabs.count(); ++i) {
+    auto* page = qobject_cast<SettingsPage*>(tabs.widget(i));
+    if (page && page->Id() > id_) {
+      at = i;
+      break;
+    }
+  }
+  tabs.insertTab(at, this, caption);
 }
 
 void SettingsPage::ApplyShown(const Document& document) {
@@ -424,6 +456,8 @@ void SettingsPage::ApplyShown(const Document& document) {
   // A frame of controls that are all hidden goes with them.
   for (const auto& [frame, shown] : frameShown)
     if (frame) frame->setVisible(shown);
+  for (Bound& b : bound_)
+    if (b.group) UpdateTabStop(b.group);
 }
 
 void SettingsPage::StoreItem(MenuTable table, int item, const std::string& value) {
@@ -527,9 +561,10 @@ void SettingsPage::EditChanged(Bound& b, const QString& text) {
   if (result.refused) ShowInvalidCharacter();
 }
 
-bool SettingsPage::EditKey(Bound& b, QObject* edit, int qtKey, const QString& text) {
+bool SettingsPage::EditKey(Bound& b, QObject* edit, int qtKey, Qt::KeyboardModifiers modifiers,
+                           const QString& text) {
   const char market = Doc().MarketCode();
-  const int key = TypedKey(qtKey, text, market);
+  const int key = TypedKey(qtKey, modifiers, text, market);
   if (key == kNoCharacter) return false;
   const int length = static_cast<int>(EditText(b.widget).size());
   CharVerdict verdict{CharAction::Accept, key};
@@ -615,7 +650,7 @@ bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     for (Bound& b : bound_)
       if (b.widget == watched && b.row->rule != TextRule::None)
-        return EditKey(b, watched, key->key(), key->text());
+        return EditKey(b, watched, key->key(), key->modifiers(), key->text());
   }
   return QWidget::eventFilter(watched, event);
 }

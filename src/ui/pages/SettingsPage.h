@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTabWidget;
 
 namespace orb {
 
@@ -84,8 +85,11 @@ class SettingsPage : public QWidget, public DocumentView {
   void ShowRow(Bound& bound, const Document& document);
   void StoreRow(const Bound& bound, const std::string& value);
   void EditChanged(Bound& bound, const QString& text);
-  bool EditKey(Bound& bound, QObject* edit, int qtKey, const QString& text);
+  bool EditKey(Bound& bound, QObject* edit, int qtKey, Qt::KeyboardModifiers modifiers,
+               const QString& text);
   void ApplyShown(const Document& document);
+  // The page's tab: captioned for the market, and on the tab bar only for a market that has it.
+  void ShowTab(QTabWidget& tabs, char market);
 
   PageId id_;
   PageServices services_;

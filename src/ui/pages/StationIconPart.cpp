@@ -44,6 +44,8 @@ StationIconPart::StationIconPart(SettingsPage& page, QGroupBox* frame, bool aprs
   QToolButton* up = Arrow(Qt::UpArrow, upDown_);
   QToolButton* down = Arrow(Qt::DownArrow, upDown_);
   up->setObjectName(upDown_->objectName() + QStringLiteral("Up"));
+  up->setAccessibleName(QStringLiteral("Next station icon"));
+  down->setAccessibleName(QStringLiteral("Previous station icon"));
   down->setObjectName(upDown_->objectName() + QStringLiteral("Down"));
   arrows->addWidget(up);
   arrows->addWidget(down);
@@ -71,6 +73,18 @@ StationIconPart::StationIconPart(SettingsPage& page, QGroupBox* frame, bool aprs
     tables_->setObjectName(QStringLiteral("ComboBox7"));
     tables_->setMaxVisibleItems(16);
     tables_->setFixedWidth(46);
+    symbolLabel_->setBuddy(symbols_);
+    tableLabel_->setBuddy(tables_);
+    // The own-symbol controls keep their room while a built-in icon is shown, so the page
+    // does not re-flow when the icon reaches "Others".
+    for (QWidget* w : {static_cast<QWidget*>(picture_), static_cast<QWidget*>(name_),
+                       static_cast<QWidget*>(others_), static_cast<QWidget*>(symbolLabel_),
+                       static_cast<QWidget*>(tableLabel_), static_cast<QWidget*>(symbols_),
+                       static_cast<QWidget*>(tables_)}) {
+      QSizePolicy policy = w->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(policy);
+    }
     grid->addWidget(name_, line, 2, 1, 3);
     grid->addWidget(others_, line, 2);
     grid->addWidget(symbolLabel_, line, 3);

@@ -1,6 +1,9 @@
 #include "window/CommentBox.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -32,8 +35,27 @@ CommentBox::CommentBox(DocumentViews& views, QWidget* parent) : QWidget(parent),
   CommentLabel->setBuddy(Edit1);
   row->addWidget(CommentLabel);
   row->addWidget(Edit1, 1);
+  Edit1->installEventFilter(this);
+  // A character the document cannot hold is not taken; the beep says so.
+  connect(Edit1, &QLineEdit::inputRejected, this, [this] {
+    QApplication::beep();
+    emit CharacterRefused();
+  });
   // Every change of the text counts (typing, paste, undo); showing the document blocks it.
   connect(Edit1, &QLineEdit::textChanged, this, &CommentBox::Edit1Change);
+}
+
+bool CommentBox::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+Z and its partner go to the program's Undo and Redo, which know the comment's edits
+  // as steps among the others; the box's own history would run beside them out of step.
+  if (watched == Edit1 && event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CommentBox::ShowDocument(const Document& document) {

@@ -25,6 +25,14 @@ class CommentBox : public QWidget, public DocumentView {
   QLabel* CommentLabel = nullptr;
   QLineEdit* Edit1 = nullptr;
 
+ signals:
+  // A typed or pasted character the market's character set cannot hold was left out; the
+  // box beeps.
+  void CharacterRefused();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Edit1Change(const QString& text);
 

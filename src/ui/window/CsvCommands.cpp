@@ -38,21 +38,12 @@ CsvReportDialog::CsvReportDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void CsvReportDialog::ShowResult(const QString& file, const CsvImportResult& result) {
-  const QString name = QFileInfo(file).fileName();
-  if (!result.fileProblem.empty()) {
-    Label1->setText(QStringLiteral("%1 was not imported; the document is unchanged.").arg(name));
-  } else if (result.taken == 0) {
-    Label1->setText(QStringLiteral("%1: no channel could be imported; the document is unchanged. "
-                                   "%2 rows skipped:")
-                        .arg(name)
-                        .arg(result.skippedCount));
-  } else {
-    Label1->setText(QStringLiteral("%1: %2 channels imported, %3 rows skipped:")
-                        .arg(name)
-                        .arg(result.taken)
-                        .arg(result.skippedCount));
-  }
-  Memo1->setPlainText(QString::fromStdString(CsvImportReport(result)));
+  Label1->setText(
+      QString::fromStdString(CsvImportSummary(QFileInfo(file).fileName().toStdString(), result)));
+  const QString report = QString::fromStdString(CsvImportReport(result));
+  Memo1->setPlainText(report);
+  Memo1->setVisible(!report.isEmpty());
+  adjustSize();
   // Window-modal without a nested event loop, so nothing waits on it.
   open();
 }
@@ -66,9 +57,9 @@ CsvCommands::CsvCommands(const WindowContext& window) : QObject(&window.window),
   QAction* separator = new QAction(file);
   separator->setSeparator(true);
   file->insertAction(next, separator);
-  export_ = new QAction(QStringLiteral("Export CSV..."), file);
+  export_ = new QAction(QStringLiteral("&Export CSV..."), file);
   export_->setObjectName(QStringLiteral("ExportCsvItem"));
-  import_ = new QAction(QStringLiteral("Import CSV..."), file);
+  import_ = new QAction(QStringLiteral("&Import CSV..."), file);
   import_->setObjectName(QStringLiteral("ImportCsvItem"));
   file->insertAction(next, export_);
   file->insertAction(next, import_);
@@ -116,9 +107,8 @@ bool CsvCommands::ImportCsvFile(const QString& path) {
     window_.views.Edited();
     window_.host.UpdateEditCommands();
   }
-  // Shown whenever something was left out, and when nothing at all could be taken.
-  if (!result.fileProblem.empty() || result.skippedCount > 0 || result.taken == 0)
-    report_->ShowResult(path, result);
+  // Always a word on what happened, also when every row was taken as it stood.
+  report_->ShowResult(path, result);
   return result.taken > 0;
 }
 

@@ -39,6 +39,8 @@ void AddButton(QToolBar* bar, QAction* action, ToolbarGlyph glyph, const char* h
   action->setIconVisibleInMenu(false);
   action->setToolTip(QString::fromLatin1(hint));
   bar->addAction(action);
+  // Named by its hint: the menu captions ("&All" under Read and under Write) say too little.
+  bar->widgetForAction(action)->setAccessibleName(QString::fromLatin1(hint));
 }
 
 }  // namespace

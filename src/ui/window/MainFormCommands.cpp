@@ -52,8 +52,11 @@ void TMainForm::PortItemClick(int index) {
     return;
   }
   // A device the user may not open gets one more line: how to get the right to.
-  services_.messages->Warning(
-      WithAccessHint(PortStatusText(name), ResolvePortDevice(name, *services_.settings)));
+  std::string text =
+      WithAccessHint(PortStatusText(name), ResolvePortDevice(name, *services_.settings));
+  // The current port failing its new test leaves no item ticked; the transfers still use it.
+  if (name == commPort_) text += "\n" + commPort_ + " stays the port in use.";
+  services_.messages->Warning(text);
   // The item group ticked the picked item already: the earlier tick comes back, and the picked
   // item is unticked (also when it was the ticked one).
   TickPortItem(tickedPortItem_ == index ? -1 : tickedPortItem_);

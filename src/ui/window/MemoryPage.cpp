@@ -50,6 +50,13 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
   VfoGroup = Frame("VFO", "VfoGroup", StringGrid2, this);
   CallGroup = Frame("CALL channel", "CallGroup", StringGrid3, this);
   DtmfGroup = Frame("DTMF memory", "DtmfGroup", StringGrid4, this);
+  // A screen reader names each grid by its frame and reads the narrow first column by a header
+  // of its own; only the memory grid marks anything there (the lock-out "*").
+  for (QGroupBox* frame : {MemoryGroup, VfoGroup, CallGroup, DtmfGroup})
+    frame->findChild<TStringGrid*>()->setAccessibleName(frame->title());
+  StringGrid1->SetSpokenHeader(0, QStringLiteral("Lock out"));
+  for (TStringGrid* grid : {StringGrid2, StringGrid3, StringGrid4})
+    grid->SetSpokenHeader(0, QStringLiteral("Mark"));
   MemoryGroup->setFixedWidth(262);
   row->addWidget(MemoryGroup, 0, Qt::AlignTop);
   auto* right = new QVBoxLayout;

@@ -36,7 +36,7 @@ PrintCommands::PrintCommands(const WindowContext& window)
   MainActions& actions = window.actions;
   connect(actions.Print, &QAction::triggered, this, &PrintCommands::PrintImage);
 
-  ExportPdfItem = new QAction(QStringLiteral("Export &PDF..."), &window.window);
+  ExportPdfItem = new QAction(QStringLiteral("Export P&DF..."), &window.window);
   ExportPdfItem->setObjectName(QStringLiteral("ExportPdfItem"));
   const QList<QAction*> items = actions.FileMenu->actions();
   const qsizetype print = items.indexOf(actions.Print);

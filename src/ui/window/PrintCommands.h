@@ -1,7 +1,7 @@
 #pragma once
 // Printing the document's listing: "&Print..." (and the toolbar's "Print") through the print
 // dialog on the chosen printer, "Print Pre&view..." before it, which shows the pages printing
-// would produce, and "Export &PDF..." after it, which writes the same pages to a PDF file for
+// would produce, and "Export P&DF..." after it, which writes the same pages to a PDF file for
 // users without a printer. A job the printer or the print system refuses is reported.
 
 #include <QObject>
@@ -19,7 +19,7 @@ namespace orb {
 class PrintCommands : public QObject {
   Q_OBJECT
  public:
-  // Joins the window's Print action, adds "Print Pre&view..." before it and "Export &PDF..." after
+  // Joins the window's Print action, adds "Print Pre&view..." before it and "Export P&DF..." after
   // it; owned by the window.
   explicit PrintCommands(const WindowContext& window);
 

@@ -75,7 +75,9 @@ void RecentFilesMenu::OpenRecent(int index) {
   const QString path = items_[static_cast<std::size_t>(index)]->data().toString();
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile()) {
-    window_.services.messages->Error(kFileOpenErrorText);
+    // Which file, and that it is gone: the message alone does not say which entry failed.
+    window_.services.messages->Error(std::string(kFileOpenErrorText) + "\n" + path.toStdString() +
+                                     "\nThe file is no longer there; it leaves the list.");
     recent_.Remove(path.toStdString());
     Rebuild();
     return;

@@ -1,6 +1,7 @@
 #include "window/TMainForm.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QStatusBar>
@@ -66,6 +67,7 @@ TMainForm::TMainForm(Document& document, WindowServices services, QWidget* paren
   memoryPage_ = new MemoryPage;
   memoryPage_->SetPopupMenus(actions_.PopupMenu1, actions_.PopupMenu2);
   pageControl1_->addTab(memoryPage_, QStringLiteral("Memory"));
+  KeepCommentLastInTabOrder();
   connect(memoryPage_, &MemoryPage::SelectionChanged, this, [this] {
     UpdateEditCommands();
     UpdateStatusBar();
@@ -121,6 +123,7 @@ void TMainForm::FocusPageControl() {
 
 void TMainForm::AddPage(QWidget* page, const QString& caption, DocumentView* view) {
   pageControl1_->addTab(page, caption);
+  KeepCommentLastInTabOrder();
   if (!view) return;
   // Before the window's own view, which must stay last.
   views_.Remove(this);
@@ -130,6 +133,13 @@ void TMainForm::AddPage(QWidget* page, const QString& caption, DocumentView* vie
   view->ApplyMarketType(document_);
   view->ShowDocument(document_);
   document_.SetModified(modified);
+}
+
+void TMainForm::KeepCommentLastInTabOrder() {
+  // The comment box is below the pages: Tab reaches it after the page's controls. A page added
+  // later joins the end of the chain, so the box is moved behind it again.
+  QWidget* last = previousInFocusChain();
+  if (last != commentBox_->Edit1) QWidget::setTabOrder(last, commentBox_->Edit1);
 }
 
 void TMainForm::LoadSettings() {
@@ -203,7 +213,14 @@ void TMainForm::UpdateEditCommands() {
           ? pasteFits_()
           : false;
   const EditCommandState state = ComputeEditCommands(commandInputs_);
-  actions_.EditMenu->menuAction()->setEnabled(state.editMenu);
+  // The described items belong to the Memory page; items the menu gained beside them (Undo and
+  // Redo) work on every page, so the menu stays open to them.
+  bool otherItems = false;
+  for (QAction* a : actions_.EditMenu->actions())
+    if (!a->isSeparator() && a != actions_.Cut && a != actions_.Copy && a != actions_.Paste &&
+        a != actions_.Delete && a != actions_.Sort)
+      otherItems = true;
+  actions_.EditMenu->menuAction()->setEnabled(state.editMenu || otherItems);
   actions_.Cut->setEnabled(state.cut);
   actions_.Delete->setEnabled(state.cut);
   actions_.Copy->setEnabled(state.copy);

@@ -116,6 +116,7 @@ class TMainForm : public QMainWindow,
   void ShowDocument(const Document& document) override;
   void ApplyMarketType(const Document& document) override;
   void ConnectCommands();
+  void KeepCommentLastInTabOrder();
   void LoadSettings();
   void TickPortItem(int index);
   void TickSpeedItem(int index);

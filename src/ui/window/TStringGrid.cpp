@@ -46,6 +46,10 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= cols_) return {};
   if (role == Qt::DisplayRole) return headers_[section];
+  if (role == Qt::AccessibleTextRole) {
+    const QString spoken = spokenHeaders_.value(section);
+    return spoken.isEmpty() ? headers_[section].trimmed() : spoken;
+  }
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
   return {};
@@ -54,6 +58,13 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+void StringGridModel::SetSpokenHeader(int col, const QString& text) {
+  if (col < 0 || col >= cols_) return;
+  while (spokenHeaders_.size() <= col) spokenHeaders_.append(QString());
+  spokenHeaders_[col] = text;
+  emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
 void StringGridModel::SetRowCount(int rows) {

@@ -28,6 +28,8 @@ class StringGridModel : public QAbstractTableModel {
   // `rows` counts the header row, as the grid does.
   void SetRowCount(int rows);
   const QString& Cell(int col, int row) const;
+  // What a screen reader says for a column whose drawn header is empty (the narrow marks column).
+  void SetSpokenHeader(int col, const QString& text);
   // Without a batch open, each change is shown at once; inside one, at EndUpdate.
   void SetCell(int col, int row, const QString& text);
   void BeginUpdate() { ++batch_; }
@@ -38,6 +40,7 @@ class StringGridModel : public QAbstractTableModel {
   int dataRows_;
   std::vector<QString> cells_;  // data rows only, row-major
   QStringList headers_;
+  QStringList spokenHeaders_;
   int batch_ = 0;
   bool changed_ = false;
 };
@@ -52,6 +55,7 @@ class TStringGrid : public QTableView {
   void SetRowCount(int rows);
   QString Cell(int col, int row) const;  // row 0 is the header
   void SetCell(int col, int row, const QString& text);
+  void SetSpokenHeader(int col, const QString& text) { model_->SetSpokenHeader(col, text); }
   void BeginUpdate() { model_->BeginUpdate(); }
   void EndUpdate() { model_->EndUpdate(); }
 

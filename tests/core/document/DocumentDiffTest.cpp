@@ -36,8 +36,10 @@ TEST(DocumentDiff, ChannelVfoMenuItemAndCommentEachGiveOneLine) {
   b.SetComment("changed");
   const std::vector<DiffEntry> d = DiffDocuments(a, b);
   ASSERT_EQ(d.size(), 6u);
-  EXPECT_EQ(d[0],
-            (DiffEntry{"Memory 005", a.Image().GetMemoryRecord(5), b.Image().GetMemoryRecord(5)}));
+  EXPECT_EQ(d[0].slot, "Memory 005");
+  EXPECT_EQ(d[0].before, a.Image().GetMemoryRecord(5));
+  EXPECT_EQ(d[0].after, b.Image().GetMemoryRecord(5));
+  EXPECT_TRUE(d[0].record && d[0].kind == RecordKind::Memory);
   EXPECT_EQ(d[1].slot, "Memory L1");
   EXPECT_EQ(d[1].after, "");
   EXPECT_EQ(d[2].slot, "Call 440MHz");
@@ -50,6 +52,35 @@ TEST(DocumentDiff, ChannelVfoMenuItemAndCommentEachGiveOneLine) {
   // An escape sequence in a comment cannot clear the terminal the diff is printed on.
   EXPECT_EQ(DiffLine({"Comment", "\x1b[2J\x1b]0;x\x07", ""}, '2'),
             "Comment\t\\x1b[2J\\x1b]0;x\\x07\t");
+}
+
+TEST(DocumentDiff, ChangedFieldsNameEachDifferingField) {
+  DiffEntry channel{"Memory 005", "005,00145500000,3,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Old,x",
+                    "005,00146520000,3,0,0,0,0,0,09,0010,09,005000000,0,0,,,,New,y"};
+  channel.record = true;
+  const std::vector<FieldChange> c = ChangedFields(channel);
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].name, "Frequency");
+  EXPECT_EQ(c[0].before, "145.50000");
+  EXPECT_EQ(c[0].after, "146.52000");
+  EXPECT_EQ(c[1].name, "Offset");
+  EXPECT_EQ(c[1].before, "0.60000");
+  EXPECT_EQ(c[1].after, "5.00000");
+  EXPECT_EQ(c[2].name, "Name");  // runs to the end of the record, comma and all
+  EXPECT_EQ(c[2].before, "Old,x");
+
+  DiffEntry dtmf{"DTMF 3", "03,911,HOME", "03,912,HOME"};
+  dtmf.record = true;
+  dtmf.kind = RecordKind::Dtmf;
+  ASSERT_EQ(ChangedFields(dtmf).size(), 1u);
+  EXPECT_EQ(ChangedFields(dtmf)[0].name, "Code");
+
+  // A slot empty on one side, and a menu item: the whole value, without a field name.
+  DiffEntry added{"Memory 006", "", channel.after};
+  added.record = true;
+  ASSERT_EQ(ChangedFields(added).size(), 1u);
+  EXPECT_EQ(ChangedFields(added)[0].after, channel.after);
+  EXPECT_EQ(ChangedFields({"Comment", "a", "b"})[0].name, "");
 }
 
 TEST(DocumentDiff, ScopeLeavesOutChannelsOrMenus) {

@@ -412,6 +412,29 @@ TEST(CsvImport, SkippedRowsAreListedAndChangeNothing) {
   EXPECT_TRUE(image == before);
 }
 
+TEST(CsvImport, RowsTakenWithAChangeAreListedAndCounted) {
+  RadioImage image = FactoryDocument(kEuropeType);
+  const std::string file =
+      "Location,Frequency,TStep,Name\n"
+      "3,145.503000,5.0,LONGNAME12\n"  // off the 5 kHz raster, and a name too long
+      "4,145.500000,5.0,Fine\n"
+      "300,145.5,,Nowhere\n";
+  const CsvImportResult result = ImportMemoryCsv(file, image);
+  EXPECT_EQ(result.taken, 2);
+  EXPECT_EQ(CsvImportReport(result),
+            "Row 4: Location \"300\" is not a channel from 1 to 220\n"
+            "\nTaken with a change:\n"
+            "Row 2: Frequency 145.503000 MHz moved onto the 5kHz step: 145.50000 MHz\n"
+            "Row 2: Name \"LONGNAME12\" cut to 8 characters\n");
+  EXPECT_EQ(image.GetRecordField(RecordKind::Memory, 3, 17), "LONGNAME");
+  EXPECT_EQ(CsvImportSummary("list.csv", result),
+            "list.csv: 2 channels imported, 1 row skipped, 1 row changed:");
+
+  CsvImportResult one;
+  one.taken = 1;
+  EXPECT_EQ(CsvImportSummary("one.csv", one), "one.csv: 1 channel imported.");
+}
+
 TEST(CsvImport, FilesThatAreNoChannelListChangeNothing) {
   struct Case {
     std::string bytes;

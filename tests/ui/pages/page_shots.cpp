@@ -8,9 +8,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "dialogs/ChannelControls.h"
+#include "dialogs/EditDialogs.h"
+#include "dialogs/TMemoryForm.h"
 #include "dialogs/TMessageForm.h"
+#include "dialogs/TPortDeviceForm.h"
 #include "dialogs/TPositionForm.h"
+#include "dialogs/VerifyCommand.h"
+#include "document/DocumentDiff.h"
 #include "pages/SettingsPages.h"
+#include "serial/TKComm.h"
 #include "support/MainFormHarness.h"
 
 int main(int argc, char** argv) {
@@ -43,15 +50,53 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     form.grab().save(QDir(out).filePath(QStringLiteral("page%1.png").arg(i)));
   }
-  // The editors, each shown once and closed.
-  for (QDialog* dialog : {static_cast<QDialog*>(pages->PositionForm()),
-                          static_cast<QDialog*>(pages->MessageForm())}) {
+  // The editors, each shown once and closed (the timer is set as each one opens).
+  auto shoot = [&out](QDialog* dialog) {
     QTimer::singleShot(300, dialog, [dialog, out] {
       dialog->grab().save(QDir(out).filePath(dialog->objectName() + QStringLiteral(".png")));
       dialog->done(0);
     });
-  }
+  };
+  shoot(pages->PositionForm());
   pages->PositionForm()->Open(1);
+  shoot(pages->MessageForm());
   pages->MessageForm()->Open(2);
+
+  // The memory editor on a channel, before and after its frequency hides "AM Mode".
+  auto* editors = new orb::EditDialogs(form.Context());
+  orb::TMemoryForm* memory = editors->MemoryForm;
+  image.SetMemoryRecord(1, "001,00145310000,3,1,0,0,0,0,09,0010,09,000600000,0,1,,,,REPEATER");
+  image.SetMemoryRecord(2, "002,00145310000,3,1,0,0,0,0,09,0010,09,000600000,0,0,,,,");
+  image.SetMemoryRecord(3, "003," + std::string(japan ? "00440000000" : "00475000000") +
+                               ",3,2,0,0,0,0,09,0010,09,005000000,0,0,,,,");
+  memory->Prepare(1);
+  memory->show();
+  QApplication::processEvents();
+  memory->grab().save(QDir(out).filePath(QStringLiteral("MemoryForm.png")));
+  memory->Prepare(3);
+  QApplication::processEvents();
+  memory->grab().save(QDir(out).filePath(QStringLiteral("MemoryFormNoAm.png")));
+  memory->hide();
+
+  // Port Device with a result under every row.
+  orb::TKComm tester(h.settings);
+  orb::TPortDeviceForm ports(h.settings, tester);
+  ports.Load();
+  ports.show();
+  for (int i = 0; i < 4; ++i) ports.TestRow(i);
+  QApplication::processEvents();
+  ports.grab().save(QDir(out).filePath(QStringLiteral("PortDeviceForm.png")));
+  ports.hide();
+
+  // The verify result: differences, then none.
+  orb::TVerifyForm verify(&form);
+  orb::DiffEntry changed{"Memory 001", image.GetMemoryRecord(1), image.GetMemoryRecord(2)};
+  changed.record = true;
+  verify.ShowEntries({changed, {"SSTV menu 0", "N0CALL", "N0CALM", orb::MenuTable::Sstv, 0}}, '2');
+  QApplication::processEvents();
+  verify.grab().save(QDir(out).filePath(QStringLiteral("VerifyDifferences.png")));
+  verify.ShowEntries({}, '2');
+  QApplication::processEvents();
+  verify.grab().save(QDir(out).filePath(QStringLiteral("VerifySame.png")));
   return 0;
 }

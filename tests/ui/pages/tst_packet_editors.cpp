@@ -31,6 +31,7 @@ class TestPacketEditors : public QObject {
   void positionInSecondsIsWrittenBackUnchanged();
   void emptyPositionLoadsSouthWestAndSavesZeros();
   void outOfRangeDegreesAreReplaced();
+  void fullBoxesTakeTypingOverTheirCharacters();
   void useMarksTheGridRow();
   void useFollowsTheEntryShown();
   void pageUpAsksAndNoDiscards();
@@ -119,6 +120,31 @@ void TestPacketEditors::outOfRangeDegreesAreReplaced() {
   QTest::keyClicks(minutes, "61");
   QCOMPARE(minutes->text(), QString("59.99"));
   form->reject();  // answered No by the script's default
+}
+
+void TestPacketEditors::fullBoxesTakeTypingOverTheirCharacters() {
+  PagesHarness h;
+  h.StartWith(kGeneralType);
+  h.Image().SetPacketMenuItem(15, kTokyo);
+  TPositionForm* form = h.pages->PositionForm();
+  form->Begin(1);
+  QLineEdit* minutes = form->Minutes.latMinutes;  // "39.12", full
+  minutes->setCursorPosition(0);
+  QTest::keyClicks(minutes, "4");
+  QCOMPARE(minutes->text(), QString("49.12"));
+  QTest::keyClicks(minutes, "08");  // the second digit steps over the point
+  QCOMPARE(minutes->text(), QString("40.82"));
+  QCOMPARE(minutes->cursorPosition(), 4);
+  QTest::keyClicks(minutes, "x");  // no digit: refused as before
+  QCOMPARE(minutes->text(), QString("40.82"));
+  QLineEdit* degrees = form->Minutes.lonDegrees;  // "139"
+  degrees->setCursorPosition(1);
+  QTest::keyClicks(degrees, "2");
+  QCOMPARE(degrees->text(), QString("129"));
+  QVERIFY(h.messages.Texts().empty());
+  QVERIFY(form->Changed());
+  form->OkClick();
+  QCOMPARE(h.Image().GetPacketMenuItem(15), std::string("35408200129456700"));
 }
 
 void TestPacketEditors::useMarksTheGridRow() {

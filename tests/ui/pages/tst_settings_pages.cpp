@@ -66,17 +66,19 @@ class TestSettingsPages : public QObject {
   void memosBeepWhenFull();
   void deleteAndTabAreNoTypedCharacters();
   void groupListsAndSstvTexts();
+  void editingShortcutsAreNoTypedCharacters();
 };
 
 void TestSettingsPages::pagesFollowMemoryInOrder() {
   PagesHarness h;
   TMainForm& form = h.StartWith(kUsaType);
   QTabWidget* tabs = PageControl(form);
-  QCOMPARE(tabs->count(), 7);
-  const QStringList captions = {"Memory",      "Radio menu 1", "Radio menu 2",      "APRS menu 1",
-                                "APRS menu 2", "POSIRAY menu", "SSTV/Aerolink menu"};
+  // The POSIRAY page is Japan's: a U.S.A. document has no tab for it.
+  const QStringList captions = {"Memory",      "Radio menu 1", "Radio menu 2",
+                                "APRS menu 1", "APRS menu 2",  "SSTV/Aerolink menu"};
+  QCOMPARE(tabs->count(), captions.size());
   for (int i = 0; i < tabs->count(); ++i) QCOMPARE(tabs->tabText(i), captions[i]);
-  QVERIFY(!tabs->isTabVisible(5));
+  QCOMPARE(tabs->indexOf(h.Page(PageId::PosirayMenu)), -1);
   QVERIFY(!form.Doc().Modified());
 }
 
@@ -212,10 +214,10 @@ void TestSettingsPages::marketControls() {
   const std::string typeString = type.toStdString();
   TMainForm& form = h.StartWith(typeString.c_str());
   QTabWidget* tabs = PageControl(form);
-  QCOMPARE(tabs->isTabVisible(3), !japan);  // APRS menu 1
-  QCOMPARE(tabs->isTabVisible(4), !japan);  // APRS menu 2
-  QCOMPARE(tabs->isTabVisible(5), japan);   // POSIRAY menu
-  QCOMPARE(tabs->tabText(6), QString(usa ? "SSTV/Aerolink menu" : "SSTV menu"));
+  QCOMPARE(tabs->indexOf(h.Page(PageId::AprsMenu1)) >= 0, !japan);
+  QCOMPARE(tabs->indexOf(h.Page(PageId::AprsMenu2)) >= 0, !japan);
+  QCOMPARE(tabs->indexOf(h.Page(PageId::PosirayMenu)) >= 0, japan);
+  QCOMPARE(tabs->tabText(tabs->count() - 1), QString(usa ? "SSTV/Aerolink menu" : "SSTV menu"));
   QCOMPARE(!h.Control<QGroupBox>(PageId::RadioMenu1, "RadioGroup1")->isHidden(), japan);
   QCOMPARE(!h.Control<QCheckBox>(PageId::RadioMenu2, "CheckBox2")->isHidden(), autoOffset);
   // Only the U.S.A./Canada type string has field 3 "1".
@@ -568,6 +570,32 @@ void TestSettingsPages::deleteAndTabAreNoTypedCharacters() {
   QCOMPARE(Item(h, MenuTable::Packet, 0), QString("B1CD"));
   QVERIFY(h.messages.shown.empty());
   QCOMPARE(h.beeps, 0);
+}
+
+void TestSettingsPages::editingShortcutsAreNoTypedCharacters() {
+  // Ctrl+A, Ctrl+C and Ctrl+V carry the control characters 1, 3 and 22 as their text; they
+  // select, copy and paste, and what they paste is checked as a whole.
+  PagesHarness h;
+  TMainForm& form = h.StartWith(kUsaType);
+  form.show();
+  PageControl(form)->setCurrentWidget(h.Page(PageId::AprsMenu1));
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* call = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit5");
+  auto* path = h.Control<QLineEdit>(PageId::AprsMenu1, "Edit8");
+  call->setFocus();
+  call->selectAll();
+  QTest::keyClicks(call, QStringLiteral("AB1CD"));
+  call->deselect();
+  QTest::keyClick(call, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(call->selectedText(), QString("AB1CD"));
+  QTest::keyClick(call, Qt::Key_C, Qt::ControlModifier);
+  path->setFocus();
+  path->clear();
+  QTest::keyClick(path, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(path->text(), QString("AB1CD"));
+  QVERIFY(h.messages.Texts().empty());
+  QCOMPARE(Item(h, MenuTable::Packet, 0), QString("AB1CD"));
 }
 
 ORB_WIDGET_TEST_MAIN(TestSettingsPages)

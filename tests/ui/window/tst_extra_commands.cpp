@@ -111,7 +111,7 @@ class ExtraCommandsTest : public QObject {
     QVERIFY(!RedoAction()->isEnabled());
     const QStringList file = Captions(Form().Actions().FileMenu->actions());
     QCOMPARE(file.mid(0, 8), (QStringList{"&New", "&Open...", "Radio &Backups...", "&Save",
-                                          "Save &As...", "-", "Export CSV...", "Import CSV..."}));
+                                          "Save &As...", "-", "&Export CSV...", "&Import CSV..."}));
   }
 
   void eachKindOfChangeIsOneStep() {
@@ -142,9 +142,24 @@ class ExtraCommandsTest : public QObject {
     comment->selectAll();
     QTest::keyClicks(comment, QStringLiteral("abc"));
     QCOMPARE(Doc().Comment(), std::string("abc"));
+    // Ctrl+Z and Ctrl+Y in the box are the program's Undo and Redo (the box lets them pass to
+    // the window's shortcuts); its other keys stay its own.
+    for (const QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo}) {
+      const QKeyCombination combination = QKeySequence(key)[0];
+      QKeyEvent shortcut(QEvent::ShortcutOverride, combination.key(),
+                         combination.keyboardModifiers());
+      QApplication::sendEvent(comment, &shortcut);
+      QVERIFY(!shortcut.isAccepted());
+    }
+    QKeyEvent copy(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(comment, &copy);
+    QVERIFY(copy.isAccepted());
     // CSV import.
     WriteBytes(Path("one.csv"), "Location,Frequency,Name\n20,144.800000,Csv\n");
     QVERIFY(extras_->Csv().ImportCsvFile(Path("one.csv")));
+    QCOMPARE(extras_->Csv().ReportDialog()->Label1->text(),
+             QStringLiteral("one.csv: 1 channel imported."));
+    extras_->Csv().ReportDialog()->accept();
     QCOMPARE(extras_->Undo().Stack().count(), 4);
 
     UndoAction()->trigger();  // the import
@@ -188,6 +203,13 @@ class ExtraCommandsTest : public QObject {
     QTest::keyClicks(message, QStringLiteral("HELLO"));
     QCOMPARE(Image().GetRadioMenuItem(10), std::string("HELLO"));
     QCOMPARE(extras_->Undo().Stack().count(), 2);
+    // On a settings page the Edit menu opens for Undo and Redo; its Memory page items stay off.
+    PageControl(Form())->setCurrentWidget(page);
+    QVERIFY(Form().Actions().EditMenu->menuAction()->isEnabled());
+    QVERIFY(UndoAction()->isEnabled());
+    for (QAction* a : {Form().Actions().Cut, Form().Actions().Copy, Form().Actions().Paste,
+                       Form().Actions().Delete, Form().Actions().Sort})
+      QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
 
     UndoAction()->trigger();  // all five keys
     QCOMPARE(Image().GetRadioMenuItem(10), messageBefore);
@@ -301,7 +323,10 @@ class ExtraCommandsTest : public QObject {
     for (int slot = 1; slot <= kLastMemoryIndex; ++slot)
       QCOMPARE(Image().GetMemoryRecord(slot), full.GetMemoryRecord(slot));
     QVERIFY(Doc().Modified());
-    QVERIFY(!extras_->Csv().ReportDialog()->isVisible());  // nothing skipped, nothing to report
+    // Nothing skipped or changed: the report says only how many channels came in.
+    QCOMPARE(extras_->Csv().ReportDialog()->Label1->text(),
+             QStringLiteral("all.csv: 220 channels imported."));
+    extras_->Csv().ReportDialog()->accept();
     QCOMPARE(extras_->Undo().Stack().count(), 1);
   }
 
@@ -318,7 +343,7 @@ class ExtraCommandsTest : public QObject {
     CsvReportDialog* report = extras_->Csv().ReportDialog();
     QVERIFY(report->isVisible());
     QCOMPARE(report->Label1->text(),
-             QStringLiteral("mixed.csv: 1 channels imported, 3 rows skipped:"));
+             QStringLiteral("mixed.csv: 1 channel imported, 3 rows skipped:"));
     QCOMPARE(report->Memo1->toPlainText(),
              QStringLiteral("Row 3: Frequency 146.520000 MHz is outside every band of this radio\n"
                             "Row 4: Location \"300\" is not a channel from 1 to 220\n"
@@ -412,7 +437,8 @@ class ExtraCommandsTest : public QObject {
     const QString gone = items[3]->data().toString();
     QCOMPARE(gone, Path("f5.480"));
     items[3]->trigger();
-    QCOMPARE(h_->messages.Texts().back(), std::string("File Open error."));
+    QCOMPARE(h_->messages.Texts().back(), "File Open error.\n" + gone.toStdString() +
+                                              "\nThe file is no longer there; it leaves the list.");
     QCOMPARE(QString::fromStdString(Doc().Name()), Path("f6.480"));
     for (QAction* a : items) QVERIFY(a->data().toString() != gone);
     QVERIFY(!items[5]->isVisible());

@@ -2,6 +2,7 @@
 // Windows-1252 for the others, through open, show, edit and save.
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "support/MainFormHarness.h"
@@ -115,11 +116,14 @@ class MarketTextTest : public QObject {
     QCOMPARE(form.Memory().StringGrid1->Cell(3, 10), QString::fromUtf8("Škoda"));
     QCOMPARE(form.CommentField().Edit1->text(), QString::fromUtf8("À bientôt"));
 
-    // A kanji has no byte in Windows-1252 and is refused; an accented letter is taken.
+    // A kanji has no byte in Windows-1252 and is refused with a beep; an accented letter is
+    // taken.
     QLineEdit* box = form.CommentField().Edit1;
+    QSignalSpy refused(&form.CommentField(), &CommentBox::CharacterRefused);
     box->end(false);
     TypeText(box, QString::fromUtf8("漢é"));
     QCOMPARE(form.Doc().Comment(), std::string("\xc0 bient\xf4t\xe9"));
+    QCOMPARE(refused.count(), 1);
   }
 };
 

@@ -404,7 +404,7 @@ class MemoryCommandsTest : public QObject {
     const QList<QAction*> file = Actions().FileMenu->actions();
     const qsizetype print = file.indexOf(Actions().Print);
     QVERIFY(print >= 0 && print + 1 < file.size());
-    QCOMPARE(file[print + 1]->text(), QStringLiteral("Export &PDF..."));
+    QCOMPARE(file[print + 1]->text(), QStringLiteral("Export P&DF..."));
 
     for (int slot = 1; slot <= kLastMemoryIndex; ++slot)
       Image().SetMemoryRecord(slot, MemoryChannelName(slot) + kVhf.substr(3));
