@@ -213,13 +213,16 @@ void TStringGrid::SelectRowAtPointer(int viewportY, bool onHeader) {
   const int row = rowAt(viewportY);
   if (row < 0) return;
   // The popup of a selection works on all of it: a row inside it only becomes the current row.
-  const QModelIndex at = model_->index(row, 0);
-  if (multiRow_ && selectionModel()->isRowSelected(row, {}) &&
-      selectionModel()->selectedRows().size() > 1) {
-    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+  if (InManyRowSelection(row)) {
+    selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
     return;
   }
   SetRow(row + 1);
+}
+
+bool TStringGrid::InManyRowSelection(int modelRow) const {
+  return multiRow_ && modelRow >= 0 && selectionModel()->isRowSelected(modelRow, {}) &&
+         selectionModel()->selectedRows().size() > 1;
 }
 
 void TStringGrid::SetMultiRowSelection(bool on) {
@@ -366,7 +369,9 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->reason() != QContextMenuEvent::Mouse) SetRow(std::max(1, Row()));
+  // From the keyboard the popup works on the current row, or on the whole selection it is in.
+  if (event->reason() != QContextMenuEvent::Mouse && !InManyRowSelection(Row() - 1))
+    SetRow(std::max(1, Row()));
   if (popup_) popup_->exec(event->globalPos());
   event->accept();
 }

@@ -110,6 +110,8 @@ class TStringGrid : public QTableView {
   // Right button: the row under the pointer becomes the current row; the header band selects
   // the first visible data row; a point below the last row changes nothing.
   void SelectRowAtPointer(int viewportY, bool onHeader);
+  // True when model row `modelRow` is one of several selected rows.
+  bool InManyRowSelection(int modelRow) const;
   // The last column is widened (or narrowed) to fill the client width.
   void FillLastColumn();
 

@@ -3,12 +3,15 @@
 // moving and dragging rows, find, and "Edit Selected Channels...", each one undo step.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -108,6 +111,18 @@ class ChannelListsTest : public QObject {
     QTest::mousePress(Grid()->viewport(), Qt::RightButton, {},
                       QPoint(20, Grid()->rowViewportPosition(5) + 2));
     QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{6});
+    // The menu key opens the popup on the selection too, without narrowing it to one row.
+    Select({2, 3});
+    QWidget* popup = nullptr;
+    QTimer::singleShot(0, [&popup] {
+      popup = QApplication::activePopupWidget();
+      if (popup) popup->close();
+    });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(20, 5),
+                          Grid()->viewport()->mapToGlobal(QPoint(20, 5)));
+    QApplication::sendEvent(Grid()->viewport(), &key);
+    QCOMPARE(popup, static_cast<QWidget*>(Actions().PopupMenu1));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{2, 3}));
 
     Select({4});
     const StatusPanelTexts single = StatusBarPanels(Image(), GridKind::Memory, 4);
