@@ -124,7 +124,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
           [this](const QModelIndex&, const QModelIndex&) {
             // Moving through the rows from the keyboard counts as a click; moves made by the
             // program do not.
-            if (hasFocus()) emit Clicked();
+            if (hasFocus() && !settingAnchor_) emit Clicked();
           });
 }
 
@@ -159,7 +159,19 @@ void TStringGrid::SetRow(int row) {
   const QModelIndex at = model_->index(row - 1, 0);
   selectionModel()->setCurrentIndex(
       at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // A Shift selection goes on from this row, not from where the user last started one.
+  if (multiRow_) PlaceAnchor(at);
   scrollTo(at);
+}
+
+void TStringGrid::PlaceAnchor(const QModelIndex& at) {
+  // The view takes the anchor of Shift selections from the current row it is given.
+  // The view scrolls to it; the caller decides what is in view.
+  const int top = verticalScrollBar()->value();
+  settingAnchor_ = true;
+  setCurrentIndex(at);
+  settingAnchor_ = false;
+  verticalScrollBar()->setValue(top);
 }
 
 int TStringGrid::TopRow() const {
@@ -232,10 +244,11 @@ void TStringGrid::SetMultiRowSelection(bool on) {
   setAcceptDrops(on);
   viewport()->setAcceptDrops(on);
   setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
-  disconnect(selectionModel(), &QItemSelectionModel::selectionChanged, this, nullptr);
+  // Only this grid's own report goes; the view's connection repaints the selected rows.
+  disconnect(rowsSelected_);
   if (on)
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { emit RowsSelected(); });
+    rowsSelected_ = connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                            [this] { emit RowsSelected(); });
 }
 
 std::vector<int> TStringGrid::SelectedRows() const {
@@ -252,7 +265,11 @@ void TStringGrid::SelectRows(const std::vector<int>& rows) {
     if (row >= 1 && row < RowCount())
       selection.select(model_->index(row - 1, 0), model_->index(row - 1, ColCount() - 1));
   if (selection.isEmpty()) return;
-  const QModelIndex first = model_->index(*std::min_element(rows.begin(), rows.end()) - 1, 0);
+  const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
+  const QModelIndex first = model_->index(*low - 1, 0);
+  // Shift with the arrows or a click goes on from these rows as if the user had selected them
+  // from the last one up.
+  PlaceAnchor(model_->index(*high - 1, 0));
   selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   scrollTo(first);
@@ -265,6 +282,13 @@ QMimeData* TStringGrid::RowDragData() const {
   data->setData(QString::fromLatin1(kRowDragFormat),
                 QByteArray::number(reinterpret_cast<quintptr>(this)));
   return data;
+}
+
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  // While the anchor is placed the selection stays, whatever keys are held.
+  if (settingAnchor_) return QItemSelectionModel::NoUpdate;
+  return QTableView::selectionCommand(index, event);
 }
 
 void TStringGrid::startDrag(Qt::DropActions /*supportedActions*/) {

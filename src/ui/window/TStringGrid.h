@@ -99,6 +99,8 @@ class TStringGrid : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
   void startDrag(Qt::DropActions supportedActions) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -115,13 +117,18 @@ class TStringGrid : public QTableView {
   // The last column is widened (or narrowed) to fill the client width.
   void FillLastColumn();
 
+  // Makes `at` the current row and the row Shift selections start from; the selection stays.
+  void PlaceAnchor(const QModelIndex& at);
+
   // The data row a drop at `event` lands on, 0 when the drop is not ours.
   int DropRow(const QDropEvent* event) const;
 
   StringGridModel* model_;
   QMenu* popup_ = nullptr;
   bool multiRow_ = false;
-  int dropRow_ = 0;  // drawn as a line above that row while a drag is over the grid
+  QMetaObject::Connection rowsSelected_;
+  bool settingAnchor_ = false;  // SelectRows is placing the anchor of Shift selections
+  int dropRow_ = 0;             // drawn as a line above that row while a drag is over the grid
   int rowHeight_ = 18;
 };
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,16 @@ namespace {
 std::string Channel(int slot, const char* hz, const char* name) {
   return MemoryChannelName(slot) + "," + hz + ",3,0,0,0,0,0,09,0010,09,000600000,0,0,,,," + name;
 }
+
+// Collects what a widget repaints.
+struct PaintedRegion : QObject {
+  explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion region;
+};
 
 QByteArray ClipboardBytes(const char* format) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -111,6 +122,8 @@ class ChannelListsTest : public QObject {
     QTest::mousePress(Grid()->viewport(), Qt::RightButton, {},
                       QPoint(20, Grid()->rowViewportPosition(5) + 2));
     QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{6});
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{6, 7}));
     // The menu key opens the popup on the selection too, without narrowing it to one row.
     Select({2, 3});
     QWidget* popup = nullptr;
@@ -230,6 +243,29 @@ class ChannelListsTest : public QObject {
       QCOMPARE(Names(1, 7), std::string(before));
     }
     QVERIFY(!h_->document.Modified());
+  }
+
+  // After a command selects the moved rows, the screen shows that selection and Shift with the
+  // arrows goes on from it: the next command works on the rows the user sees.
+  void keysGoOnFromTheRowsACommandSelected() {
+    Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+    Grid()->setFocus();
+    Select({2});
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Names(1, 5), std::string("AEBCD"));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{3, 4, 5}));
+    QTest::keyClick(Grid(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{2, 3, 4, 5}));
+
+    // A change of the selection that leaves the current row repaints the rows it takes in.
+    QTest::qWait(20);
+    PaintedRegion painted(Grid()->viewport());
+    QTest::keyClick(Grid(), Qt::Key_A, Qt::ControlModifier);
+    QTest::qWait(20);
+    QVERIFY(painted.region.contains(Grid()->visualRect(Grid()->model()->index(9, 2))));
   }
 
   void draggingTheSelectionMovesIt() {
