@@ -288,6 +288,16 @@ QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIn
                                                                   const QEvent* event) const {
   // While the anchor is placed the selection stays, whatever keys are held.
   if (settingAnchor_) return QItemSelectionModel::NoUpdate;
+  // Ctrl with a key that moves through the rows takes the selection along, as it does in a grid
+  // of one row at a time; the view alone would move only the focus frame away from it.
+  if (event && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool moves = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                       key->key() == Qt::Key_Home || key->key() == Qt::Key_End ||
+                       key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+    if (moves && key->modifiers() == Qt::ControlModifier)
+      return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+  }
   return QTableView::selectionCommand(index, event);
 }
 

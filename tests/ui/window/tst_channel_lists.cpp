@@ -268,6 +268,23 @@ class ChannelListsTest : public QObject {
     QVERIFY(painted.region.contains(Grid()->visualRect(Grid()->model()->index(9, 2))));
   }
 
+  // With one row selected, the commands of one row work on the row that is shown selected.
+  void theOneSelectedRowIsTheRowCommandsWorkOn() {
+    Grid()->setFocus();
+    Select({4});
+    QTest::keyClick(Grid(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{1});
+    QCOMPARE(Form().Memory().CurrentSlot(), 1);
+
+    // Ctrl+click takes row 3 out of the selection again: row 2 is the one left.
+    Select({2, 3});
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(40, Grid()->rowViewportPosition(2) + 2));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{2});
+    Actions().Delete->trigger();
+    QCOMPARE(Names(1, 5), std::string("A.CDE"));
+  }
+
   void draggingTheSelectionMovesIt() {
     Select({1, 2});
     QMimeData* data = Grid()->RowDragData();
