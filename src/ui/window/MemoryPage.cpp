@@ -146,7 +146,11 @@ TStringGrid* MemoryPage::Grid(GridKind grid) const {
 
 int MemoryPage::CurrentSlot(GridKind grid) const {
   const TStringGrid* g = Grid(grid);
-  const int row = g->Row();
+  int row = g->Row();
+  // One selected memory row is the row the commands of one row work on, even when Ctrl+click
+  // has left the focus frame on a row it took out of the selection.
+  if (grid == GridKind::Memory)
+    if (const std::vector<int> rows = g->SelectedRows(); rows.size() == 1) row = rows.front();
   return RecordSlotOfRow(grid, row, g->Cell(1, row).toStdString(), wideBand_);
 }
 

@@ -135,7 +135,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
           [this](const QModelIndex&, const QModelIndex&) {
             // Moving through the rows from the keyboard counts as a click; moves made by the
             // program do not.
-            if (hasFocus()) emit Clicked();
+            if (hasFocus() && !settingAnchor_) emit Clicked();
           });
 }
 
@@ -170,7 +170,19 @@ void TStringGrid::SetRow(int row) {
   const QModelIndex at = model_->index(row - 1, 0);
   selectionModel()->setCurrentIndex(
       at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // A Shift selection goes on from this row, not from where the user last started one.
+  if (multiRow_) PlaceAnchor(at);
   scrollTo(at);
+}
+
+void TStringGrid::PlaceAnchor(const QModelIndex& at) {
+  // The view takes the anchor of Shift selections from the current row it is given.
+  // The view scrolls to it; the caller decides what is in view.
+  const int top = verticalScrollBar()->value();
+  settingAnchor_ = true;
+  setCurrentIndex(at);
+  settingAnchor_ = false;
+  verticalScrollBar()->setValue(top);
 }
 
 int TStringGrid::TopRow() const {
@@ -224,13 +236,16 @@ void TStringGrid::SelectRowAtPointer(int viewportY, bool onHeader) {
   const int row = rowAt(viewportY);
   if (row < 0) return;
   // The popup of a selection works on all of it: a row inside it only becomes the current row.
-  const QModelIndex at = model_->index(row, 0);
-  if (multiRow_ && selectionModel()->isRowSelected(row, {}) &&
-      selectionModel()->selectedRows().size() > 1) {
-    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+  if (InManyRowSelection(row)) {
+    selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
     return;
   }
   SetRow(row + 1);
+}
+
+bool TStringGrid::InManyRowSelection(int modelRow) const {
+  return multiRow_ && modelRow >= 0 && selectionModel()->isRowSelected(modelRow, {}) &&
+         selectionModel()->selectedRows().size() > 1;
 }
 
 void TStringGrid::SetMultiRowSelection(bool on) {
@@ -240,10 +255,11 @@ void TStringGrid::SetMultiRowSelection(bool on) {
   setAcceptDrops(on);
   viewport()->setAcceptDrops(on);
   setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
-  disconnect(selectionModel(), &QItemSelectionModel::selectionChanged, this, nullptr);
+  // Only this grid's own report goes; the view's connection repaints the selected rows.
+  disconnect(rowsSelected_);
   if (on)
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { emit RowsSelected(); });
+    rowsSelected_ = connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                            [this] { emit RowsSelected(); });
 }
 
 std::vector<int> TStringGrid::SelectedRows() const {
@@ -260,7 +276,11 @@ void TStringGrid::SelectRows(const std::vector<int>& rows) {
     if (row >= 1 && row < RowCount())
       selection.select(model_->index(row - 1, 0), model_->index(row - 1, ColCount() - 1));
   if (selection.isEmpty()) return;
-  const QModelIndex first = model_->index(*std::min_element(rows.begin(), rows.end()) - 1, 0);
+  const auto [low, high] = std::minmax_element(rows.begin(), rows.end());
+  const QModelIndex first = model_->index(*low - 1, 0);
+  // Shift with the arrows or a click goes on from these rows as if the user had selected them
+  // from the last one up.
+  PlaceAnchor(model_->index(*high - 1, 0));
   selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   scrollTo(first);
@@ -273,6 +293,23 @@ QMimeData* TStringGrid::RowDragData() const {
   data->setData(QString::fromLatin1(kRowDragFormat),
                 QByteArray::number(reinterpret_cast<quintptr>(this)));
   return data;
+}
+
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  // While the anchor is placed the selection stays, whatever keys are held.
+  if (settingAnchor_) return QItemSelectionModel::NoUpdate;
+  // Ctrl with a key that moves through the rows takes the selection along, as it does in a grid
+  // of one row at a time; the view alone would move only the focus frame away from it.
+  if (event && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool moves = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                       key->key() == Qt::Key_Home || key->key() == Qt::Key_End ||
+                       key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+    if (moves && key->modifiers() == Qt::ControlModifier)
+      return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+  }
+  return QTableView::selectionCommand(index, event);
 }
 
 void TStringGrid::startDrag(Qt::DropActions /*supportedActions*/) {
@@ -377,7 +414,9 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
-  if (event->reason() != QContextMenuEvent::Mouse) SetRow(std::max(1, Row()));
+  // From the keyboard the popup works on the current row, or on the whole selection it is in.
+  if (event->reason() != QContextMenuEvent::Mouse && !InManyRowSelection(Row() - 1))
+    SetRow(std::max(1, Row()));
   if (popup_) popup_->exec(event->globalPos());
   event->accept();
 }

@@ -103,6 +103,8 @@ class TStringGrid : public QTableView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void updateGeometries() override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
   void startDrag(Qt::DropActions supportedActions) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
@@ -114,8 +116,13 @@ class TStringGrid : public QTableView {
   // Right button: the row under the pointer becomes the current row; the header band selects
   // the first visible data row; a point below the last row changes nothing.
   void SelectRowAtPointer(int viewportY, bool onHeader);
+  // True when model row `modelRow` is one of several selected rows.
+  bool InManyRowSelection(int modelRow) const;
   // The last column is widened (or narrowed) to fill the client width.
   void FillLastColumn();
+
+  // Makes `at` the current row and the row Shift selections start from; the selection stays.
+  void PlaceAnchor(const QModelIndex& at);
 
   // The data row a drop at `event` lands on, 0 when the drop is not ours.
   int DropRow(const QDropEvent* event) const;
@@ -123,7 +130,9 @@ class TStringGrid : public QTableView {
   StringGridModel* model_;
   QMenu* popup_ = nullptr;
   bool multiRow_ = false;
-  int dropRow_ = 0;  // drawn as a line above that row while a drag is over the grid
+  QMetaObject::Connection rowsSelected_;
+  bool settingAnchor_ = false;  // SelectRows is placing the anchor of Shift selections
+  int dropRow_ = 0;             // drawn as a line above that row while a drag is over the grid
   int rowHeight_ = 18;
 };
 

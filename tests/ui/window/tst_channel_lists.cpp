@@ -3,13 +3,17 @@
 // moving and dragging rows, find, and "Edit Selected Channels...", each one undo step.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +39,16 @@ namespace {
 std::string Channel(int slot, const char* hz, const char* name) {
   return MemoryChannelName(slot) + "," + hz + ",3,0,0,0,0,0,09,0010,09,000600000,0,0,,,," + name;
 }
+
+// Collects what a widget repaints.
+struct PaintedRegion : QObject {
+  explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion region;
+};
 
 QByteArray ClipboardBytes(const char* format) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -108,6 +122,20 @@ class ChannelListsTest : public QObject {
     QTest::mousePress(Grid()->viewport(), Qt::RightButton, {},
                       QPoint(20, Grid()->rowViewportPosition(5) + 2));
     QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{6});
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{6, 7}));
+    // The menu key opens the popup on the selection too, without narrowing it to one row.
+    Select({2, 3});
+    QWidget* popup = nullptr;
+    QTimer::singleShot(0, [&popup] {
+      popup = QApplication::activePopupWidget();
+      if (popup) popup->close();
+    });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(20, 5),
+                          Grid()->viewport()->mapToGlobal(QPoint(20, 5)));
+    QApplication::sendEvent(Grid()->viewport(), &key);
+    QCOMPARE(popup, static_cast<QWidget*>(Actions().PopupMenu1));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{2, 3}));
 
     Select({4});
     const StatusPanelTexts single = StatusBarPanels(Image(), GridKind::Memory, 4);
@@ -215,6 +243,46 @@ class ChannelListsTest : public QObject {
       QCOMPARE(Names(1, 7), std::string(before));
     }
     QVERIFY(!h_->document.Modified());
+  }
+
+  // After a command selects the moved rows, the screen shows that selection and Shift with the
+  // arrows goes on from it: the next command works on the rows the user sees.
+  void keysGoOnFromTheRowsACommandSelected() {
+    Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+    Grid()->setFocus();
+    Select({2});
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Grid(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Names(1, 5), std::string("AEBCD"));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{3, 4, 5}));
+    QTest::keyClick(Grid(), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), (std::vector<int>{2, 3, 4, 5}));
+
+    // A change of the selection that leaves the current row repaints the rows it takes in.
+    QTest::qWait(20);
+    PaintedRegion painted(Grid()->viewport());
+    QTest::keyClick(Grid(), Qt::Key_A, Qt::ControlModifier);
+    QTest::qWait(20);
+    QVERIFY(painted.region.contains(Grid()->visualRect(Grid()->model()->index(9, 2))));
+  }
+
+  // With one row selected, the commands of one row work on the row that is shown selected.
+  void theOneSelectedRowIsTheRowCommandsWorkOn() {
+    Grid()->setFocus();
+    Select({4});
+    QTest::keyClick(Grid(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{1});
+    QCOMPARE(Form().Memory().CurrentSlot(), 1);
+
+    // Ctrl+click takes row 3 out of the selection again: row 2 is the one left.
+    Select({2, 3});
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      QPoint(40, Grid()->rowViewportPosition(2) + 2));
+    QCOMPARE(Form().Memory().SelectedMemorySlots(), std::vector<int>{2});
+    Actions().Delete->trigger();
+    QCOMPARE(Names(1, 5), std::string("A.CDE"));
   }
 
   void draggingTheSelectionMovesIt() {
