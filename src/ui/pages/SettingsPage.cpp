@@ -26,9 +26,9 @@
 #include "document/DocumentViews.h"
 #include "fonts/ProgramFonts.h"
 #include "menus/CallSignRules.h"
+#include "menus/PageLayout.h"
 #include "menus/TextRules.h"
 #include "messages/UserTexts.h"
-#include "pages/PageLayout.h"
 #include "services/MessageBoxes.h"
 #include "window/ScreenText.h"
 

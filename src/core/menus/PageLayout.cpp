@@ -1,4 +1,4 @@
-#include "pages/PageLayout.h"
+#include "menus/PageLayout.h"
 
 #include <array>
 #include <cstring>
