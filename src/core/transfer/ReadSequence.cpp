@@ -242,9 +242,13 @@ bool ReadSequence::EmptyAllowed(const State& state) {
   switch (state.step) {
     case Step::Type:
     case Step::Power:
-    case Step::Narrow:
     case Step::BandSelect:
       return false;
+    case Step::Narrow: {
+      // A radio that lacks the band has no flag to report for it.
+      const int band = NarrowItems()[state.item].band;
+      return band >= 0 && IsWideBandOnlyBand(band) && !state.wide;
+    }
     case Step::DualBand: {
       const FieldForm form = MenuItemForm(MenuTable::Radio, 0);
       return form.optional || form.kind == FieldForm::Kind::Text;
@@ -274,6 +278,12 @@ ReadSequence::Verdict ReadSequence::Judge(std::string_view line, const State& st
   if (command.substr(0, line.size()) == line ||
       std::string_view(headText).substr(0, line.size()) == line)
     return EmptyAllowed(state) ? Verdict::NoData : Verdict::Noise;
+  // An empty channel or DTMF memory may also come back as the command and a comma: a payload
+  // too short to be a slot, which the read takes as the empty slot.
+  if ((state.step == Step::MemoryReceive || state.step == Step::Dtmf) &&
+      line.size() == command.size() + 1 && line.substr(0, command.size()) == command &&
+      line.back() == ',')
+    return Verdict::NoData;
   if (line.substr(0, headText.size()) != headText || line.size() <= head) return Verdict::Noise;
   for (char c : line) {
     const auto byte = static_cast<unsigned char>(c);

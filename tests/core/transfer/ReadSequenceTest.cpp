@@ -431,6 +431,47 @@ TEST(ReadSequence, ShortAnswersGiveEmptyPayloadsAndOverlongOnesAreNoise) {
   for (int band = 0; band < kBandCount; ++band) EXPECT_EQ(image.GetBandLimitRecord(band), "");
 }
 
+TEST(ReadSequence, ARadioWithoutABandMayReportNoNarrowFlagForIt) {
+  // A radio that is not wide-band has no flag to report for the bands it lacks; whatever it
+  // answers there, even its head alone, is kept out of the document and ends nothing.
+  SimulatedRadio clean({.typeString = kEuropeType});
+  for (int band = 0; band < kBandCount; ++band)
+    clean.Memory().SetNarrowFlag(band, IsWideBandOnlyBand(band) ? "" : "1");
+  RadioImage image;
+  ReadSequence read(image, TransferMode::Memory);
+  const Exchange run = Drive(read, clean);
+  ASSERT_EQ(run.end.kind, TransferAction::Kind::Finish) << run.end.message;
+  for (int band = 0; band < kBandCount; ++band)
+    EXPECT_EQ(image.GetNarrowFlag(band), IsWideBandOnlyBand(band) ? "" : "1") << band;
+}
+
+TEST(ReadSequence, TheCommandEchoedWithAnEmptyValueIsNoData) {
+  // An empty slot may come back as the command and a comma and nothing after it: as short as
+  // the radio's "N", it says the same.
+  SimulatedRadio clean({.typeString = kGeneralType});
+  clean.Memory() = DemoDocument(kGeneralType);
+  clean.Memory().SetMemoryRecord(5, "");
+  clean.Memory().SetDtmfRecord(3, "");
+  RadioImage cleanImage;
+  ReadSequence cleanRead(cleanImage, TransferMode::Memory);
+  const Exchange expected = Drive(cleanRead, clean);
+  ASSERT_EQ(expected.end.kind, TransferAction::Kind::Finish);
+  for (const char* command : {"MR 0,0,005", "DM 03"}) {
+    const auto at = std::find(expected.commands.begin(), expected.commands.end(), command);
+    ASSERT_NE(at, expected.commands.end()) << command;
+    SimulatedRadio radio({.typeString = kGeneralType});
+    radio.Memory() = clean.Memory();
+    RadioImage image;
+    ReadSequence read(image, TransferMode::Memory);
+    const Exchange run =
+        DriveWithNoise(read, radio, {static_cast<std::size_t>(at - expected.commands.begin())},
+                       std::string(command) + ",");
+    ASSERT_EQ(run.end.kind, TransferAction::Kind::Finish) << command;
+    EXPECT_EQ(run.commands, expected.commands) << command;
+    EXPECT_EQ(image, cleanImage) << command;
+  }
+}
+
 TEST(ReadSequence, ProgressTotalFollowsTheMarketReported) {
   struct Case {
     TransferMode mode;
