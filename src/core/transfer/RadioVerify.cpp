@@ -53,12 +53,21 @@ RadioImage WithoutEdgeLockouts(RadioImage image) {
   return image;
 }
 
+// A setting left empty is read back as the value the radio works with when it has none ("0",
+// the factory remote control code): both mean the same to the radio.
+RadioImage WithEmptySettingsAsRead(RadioImage image) {
+  for (const MenuCommand& command : MenuCommands(MarketCode(image)))
+    if (command.emptyValue && image.GetMenuItem(command.table, command.item).empty())
+      image.SetMenuItem(command.table, command.item, command.emptyValue);
+  return image;
+}
+
 }  // namespace
 
 std::vector<DiffEntry> DiffRadio(const RadioImage& documentImage, const RadioImage& radioImage,
                                  TransferMode mode) {
-  const RadioImage document = WithoutEdgeLockouts(documentImage);
-  const RadioImage radio = WithoutEdgeLockouts(radioImage);
+  const RadioImage document = WithEmptySettingsAsRead(WithoutEdgeLockouts(documentImage));
+  const RadioImage radio = WithEmptySettingsAsRead(WithoutEdgeLockouts(radioImage));
   Comparison c(document, radio);
   const char market = MarketCode(document);
   if (mode != TransferMode::Menu) {

@@ -46,6 +46,27 @@ TEST_P(RadioVerifyTest, RadioJustWrittenHoldsTheDocument) {
                     << e.after << "]";
 }
 
+// Slots the radio reports in its own words when the document leaves them empty: the read fills
+// in what the radio does with an empty value, and the verify must not list them as changed.
+TEST_P(RadioVerifyTest, EmptyValuesTheReadFillsInAreNotDifferences) {
+  const std::string type = GetParam();
+  RadioImage document = testing::FullDocument(GetParam());
+  for (int item : {16, 17, 30, 31, 32}) document.SetRadioMenuItem(item, "");
+  for (TransferMode mode : {TransferMode::All, TransferMode::Menu}) {
+    // A whole read of a European radio leaves its own band selection: each mode reads a radio
+    // just written.
+    SimulatedRadio radio(SimulatedRadioOptions{GetParam()});
+    WriteSequence write(document, TransferMode::All);
+    ASSERT_EQ(Drive(write, radio).end.kind, TransferAction::Kind::Finish);
+    RadioImage back = document;
+    ReadSequence read(back, mode);
+    ASSERT_EQ(Drive(read, radio).end.kind, TransferAction::Kind::Finish);
+    for (const DiffEntry& e : DiffRadio(document, back, mode))
+      ADD_FAILURE() << type << " " << static_cast<int>(mode) << " " << e.slot << ": [" << e.before
+                    << "] radio [" << e.after << "]";
+  }
+}
+
 // One channel, an edge channel, a VFO and a menu item changed on the radio after the write.
 void ChangeBehindTheBack(RadioImage& radio) {
   radio.SetMemoryRecord(5, "005,00144100000,0,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Moved");
