@@ -5,6 +5,7 @@
 
 #include "image/MarketType.h"
 #include "transfer/CommandTables.h"
+#include "transfer/RecordAssembly.h"
 #include "transfer/WriteCommands.h"
 
 namespace orb {
@@ -62,12 +63,29 @@ RadioImage WithEmptySettingsAsRead(RadioImage image) {
   return image;
 }
 
+// A channel written without an offset is read back with the radio's default offset for its
+// frequency: both mean the same to the radio.
+RadioImage WithEmptyOffsetsAsRead(RadioImage image) {
+  const char market = MarketCode(image);
+  const auto fill = [&](RecordKind kind, int index) {
+    std::string record = image.GetRecord(kind, index);
+    if (record.empty() || FieldOf(record, ChannelField::RxFrequency).empty()) return;
+    FillDefaultOffset(record, market);
+    image.SetRecord(kind, index, record);
+  };
+  for (int i = 1; i <= kLastMemoryIndex; ++i) fill(RecordKind::Memory, i);
+  for (int i = 0; i < kCallSlotCount; ++i) fill(RecordKind::Call, i);
+  return image;
+}
+
 }  // namespace
 
 std::vector<DiffEntry> DiffRadio(const RadioImage& documentImage, const RadioImage& radioImage,
                                  TransferMode mode) {
-  const RadioImage document = WithEmptySettingsAsRead(WithoutEdgeLockouts(documentImage));
-  const RadioImage radio = WithEmptySettingsAsRead(WithoutEdgeLockouts(radioImage));
+  const RadioImage document =
+      WithEmptyOffsetsAsRead(WithEmptySettingsAsRead(WithoutEdgeLockouts(documentImage)));
+  const RadioImage radio =
+      WithEmptyOffsetsAsRead(WithEmptySettingsAsRead(WithoutEdgeLockouts(radioImage)));
   Comparison c(document, radio);
   const char market = MarketCode(document);
   if (mode != TransferMode::Menu) {

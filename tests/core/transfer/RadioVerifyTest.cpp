@@ -52,6 +52,8 @@ TEST_P(RadioVerifyTest, EmptyValuesTheReadFillsInAreNotDifferences) {
   const std::string type = GetParam();
   RadioImage document = testing::FullDocument(GetParam());
   for (int item : {16, 17, 30, 31, 32}) document.SetRadioMenuItem(item, "");
+  document.SetMemoryRecord(7, "007,00145500000,3,0,0,0,0,0,09,0010,09,,0,0,,,,NoOffset");
+  document.SetMemoryRecord(8, "008,00435500000,3,0,0,0,0,0,09,0010,09,,0,0,,,,UhfNoOfs");
   for (TransferMode mode : {TransferMode::All, TransferMode::Menu}) {
     // A whole read of a European radio leaves its own band selection: each mode reads a radio
     // just written.
