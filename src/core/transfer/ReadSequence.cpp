@@ -278,11 +278,11 @@ ReadSequence::Verdict ReadSequence::Judge(std::string_view line, const State& st
   if (command.substr(0, line.size()) == line ||
       std::string_view(headText).substr(0, line.size()) == line)
     return EmptyAllowed(state) ? Verdict::NoData : Verdict::Noise;
-  // An empty channel or DTMF memory may also come back as the command and a comma: a payload
-  // too short to be a slot, which the read takes as the empty slot.
-  if ((state.step == Step::MemoryReceive || state.step == Step::Dtmf) &&
-      line.size() == command.size() + 1 && line.substr(0, command.size()) == command &&
-      line.back() == ',')
+  // An empty channel may also come back as the command and a comma: a payload too short to be
+  // a channel, which the read takes as the empty slot. (A DTMF code may be one digit: there a
+  // bare comma may be a code that lost its digit.)
+  if (state.step == Step::MemoryReceive && line.size() == command.size() + 1 &&
+      line.substr(0, command.size()) == command && line.back() == ',')
     return Verdict::NoData;
   if (line.substr(0, headText.size()) != headText || line.size() <= head) return Verdict::Noise;
   for (char c : line) {

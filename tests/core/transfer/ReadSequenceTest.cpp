@@ -445,18 +445,19 @@ TEST(ReadSequence, ARadioWithoutABandMayReportNoNarrowFlagForIt) {
     EXPECT_EQ(image.GetNarrowFlag(band), IsWideBandOnlyBand(band) ? "" : "1") << band;
 }
 
-TEST(ReadSequence, TheCommandEchoedWithAnEmptyValueIsNoData) {
-  // An empty slot may come back as the command and a comma and nothing after it: as short as
-  // the radio's "N", it says the same.
+TEST(ReadSequence, AnEmptyChannelEchoedWithABareCommaIsNoDataButABareDtmfCodeIsNot) {
+  // An empty channel may come back as the command and a comma and nothing after it: as short as
+  // the radio's "N", it says the same. A DTMF code may be a single digit, so a bare comma there
+  // may be a code that lost its digit on the line: asked for again.
   SimulatedRadio clean({.typeString = kGeneralType});
   clean.Memory() = DemoDocument(kGeneralType);
   clean.Memory().SetMemoryRecord(5, "");
-  clean.Memory().SetDtmfRecord(3, "");
+  clean.Memory().SetDtmfRecord(3, "03,5,");
   RadioImage cleanImage;
   ReadSequence cleanRead(cleanImage, TransferMode::Memory);
   const Exchange expected = Drive(cleanRead, clean);
   ASSERT_EQ(expected.end.kind, TransferAction::Kind::Finish);
-  for (const char* command : {"MR 0,0,005", "DM 03"}) {
+  for (const auto& [command, askedAgain] : {std::pair{"MR 0,0,005", false}, {"DM 03", true}}) {
     const auto at = std::find(expected.commands.begin(), expected.commands.end(), command);
     ASSERT_NE(at, expected.commands.end()) << command;
     SimulatedRadio radio({.typeString = kGeneralType});
@@ -467,7 +468,9 @@ TEST(ReadSequence, TheCommandEchoedWithAnEmptyValueIsNoData) {
         DriveWithNoise(read, radio, {static_cast<std::size_t>(at - expected.commands.begin())},
                        std::string(command) + ",");
     ASSERT_EQ(run.end.kind, TransferAction::Kind::Finish) << command;
-    EXPECT_EQ(run.commands, expected.commands) << command;
+    std::vector<std::string> commands = expected.commands;
+    if (askedAgain) commands.insert(commands.begin() + (at - expected.commands.begin()), command);
+    EXPECT_EQ(run.commands, commands) << command;
     EXPECT_EQ(image, cleanImage) << command;
   }
 }
