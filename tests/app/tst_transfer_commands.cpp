@@ -32,6 +32,7 @@
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MainFormHarness.h"
+#include "support/RadioOnPty.h"
 #include "transfer/TransferHints.h"
 #include "window/TStringGrid.h"
 
@@ -43,33 +44,6 @@ namespace {
 constexpr char kReadPortMessage[] = "COM port is invalid.\nPlease check comport status.";
 constexpr char kPortMessage[] = "COM port is invalid.\nPlease check and try again.";
 constexpr char kWriteQuestion[] = "Do you want to write the data to the radio?";
-
-// The simulated radio serving a pseudo-terminal from its own thread until stopped.
-class RadioOnPty {
- public:
-  explicit RadioOnPty(SimulatedRadioOptions options = {}) : radio(std::move(options)) {
-    std::string error;
-    opened_ = link_.Open(error);
-    if (opened_) thread_ = std::thread([this] { link_.Serve(radio, stop_); });
-  }
-  ~RadioOnPty() { Stop(); }
-  bool Opened() const { return opened_; }
-  QString Port() const { return QString::fromStdString(link_.PortPath()); }
-  long LineSpeed() const { return link_.LineSpeed(); }
-  // After this the radio may be inspected from the test.
-  void Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-
-  SimulatedRadio radio;
-
- private:
-  PtyLink link_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  bool opened_ = false;
-};
 
 // Runs `step` once, from the event loop, as soon as `ready` holds at a progress report of the
 // transfer (one comes with every command).

@@ -18,40 +18,13 @@
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MainFormHarness.h"
+#include "support/RadioOnPty.h"
 #include "window/ExtraCommands.h"
 
 using namespace orb;
 using namespace orb::test;
 
-namespace {
-
-// The simulated radio serving a pseudo-terminal from its own thread; its memory is set before
-// the first transfer.
-class RadioOnPty {
- public:
-  explicit RadioOnPty(const RadioImage& memory) : radio(SimulatedRadioOptions{kUsaType}) {
-    radio.Memory() = memory;
-    std::string error;
-    opened_ = link_.Open(error);
-    if (opened_) thread_ = std::thread([this] { link_.Serve(radio, stop_); });
-  }
-  ~RadioOnPty() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-  bool Opened() const { return opened_; }
-  QString Port() const { return QString::fromStdString(link_.PortPath()); }
-
-  SimulatedRadio radio;
-
- private:
-  PtyLink link_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  bool opened_ = false;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 class VerifyCommandTest : public QObject {
   Q_OBJECT
@@ -82,7 +55,7 @@ class VerifyCommandTest : public QObject {
   void cleanup() { windows_.reset(); }
 
   void verifyAfterWriteAndAfterAChangeOnTheRadio() {
-    RadioOnPty first(FactoryDocument(kUsaType));
+    RadioOnPty first(SimulatedRadioOptions{kUsaType}, FactoryDocument(kUsaType));
     QVERIFY(first.Opened());
     TMainForm& form = Start(first.Port());
     // Under "&Write" in the Radio menu.
@@ -110,7 +83,7 @@ class VerifyCommandTest : public QObject {
     RadioImage changed = first.radio.Memory();
     changed.SetMemoryRecord(3, "003,00146520000,0,0,0,0,0,0,09,0010,09,000600000,0,0,,,,Other");
     changed.SetSstvMenuItem(0, changed.GetSstvMenuItem(0) == "1" ? "0" : "1");
-    RadioOnPty second(changed);
+    RadioOnPty second(SimulatedRadioOptions{kUsaType}, changed);
     QVERIFY(second.Opened());
     StoreSetting("Device1", second.Port());
     const RadioImage before = form.Doc().Image();

@@ -19,6 +19,7 @@
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MapSettingsStore.h"
+#include "support/RadioOnPty.h"
 #include "transfer/CommandTables.h"
 #include "transfer/ReadSequence.h"
 #include "transfer/TransferSession.h"
@@ -26,6 +27,7 @@
 
 using orb::AnswerFault;
 using orb::RadioImage;
+using orb::RadioOnPty;
 using orb::TransferMode;
 using orb::TransferSession;
 
@@ -35,32 +37,6 @@ constexpr char kUsa[] = "1,2,0F,1,,1";
 // The simulated radio answers at once, so a line left waiting is known to be dead long before
 // the two seconds a real radio is given.
 constexpr int kAnswerTimeoutMs = 400;
-
-class RadioOnPty {
- public:
-  explicit RadioOnPty(std::vector<AnswerFault> faults, long garbageAfter = -1)
-      : radio({.typeString = kUsa, .garbageAfter = garbageAfter, .faults = std::move(faults)}) {
-    radio.Memory() = orb::DemoDocument(kUsa);
-    std::string error;
-    opened_ = link_.Open(error);
-    if (opened_) thread_ = std::thread([this] { link_.Serve(radio, stop_); });
-  }
-  ~RadioOnPty() { Stop(); }
-  bool Opened() const { return opened_; }
-  QString Port() const { return QString::fromStdString(link_.PortPath()); }
-  void Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-
-  orb::SimulatedRadio radio;
-
- private:
-  orb::PtyLink link_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  bool opened_ = false;
-};
 
 // True when the session finished, false when it failed (or hung, which fails the test too).
 bool Run(TransferSession& session, const std::function<void()>& start, bool& ended) {
@@ -150,7 +126,7 @@ class FaultSweepTest : public QObject {
 
     RadioImage clean;
     {
-      RadioOnPty pty({});
+      RadioOnPty pty({.typeString = kUsa}, orb::DemoDocument(kUsa));
       QVERIFY(pty.Opened());
       TransferSession session(noSettings_);
       bool ended = false;
@@ -170,7 +146,7 @@ class FaultSweepTest : public QObject {
       QVERIFY2(n > 0, c.target);
       AnswerFault fault{c.kind, n, c.position, c.text};
       if (c.atCarriageReturn) fault.position = answers[static_cast<std::size_t>(n)].line.size();
-      RadioOnPty pty({fault});
+      RadioOnPty pty({.typeString = kUsa, .faults = {fault}}, orb::DemoDocument(kUsa));
       QVERIFY(pty.Opened());
       TransferSession session(noSettings_);
       session.SetAnswerTimeoutMs(kAnswerTimeoutMs);
@@ -198,7 +174,7 @@ class FaultSweepTest : public QObject {
     // (a rejected command never stops it), but the noise is counted; a clean line counts none.
     const RadioImage document = orb::DemoDocument(kUsa);
     for (const long garbageAfter : {-1L, 400L}) {
-      RadioOnPty pty({}, garbageAfter);
+      RadioOnPty pty({.typeString = kUsa, .garbageAfter = garbageAfter}, orb::DemoDocument(kUsa));
       QVERIFY(pty.Opened());
       TransferSession session(noSettings_);
       session.SetAnswerTimeoutMs(kAnswerTimeoutMs);

@@ -23,6 +23,7 @@
 #include "sim/PtyLink.h"
 #include "sim/SimulatedRadio.h"
 #include "support/MapSettingsStore.h"
+#include "support/RadioOnPty.h"
 #include "transfer/TransferSession.h"
 
 using orb::RadioImage;
@@ -30,38 +31,13 @@ using orb::TransferMode;
 using orb::TransferSession;
 using Failure = orb::TransferSession::Failure;
 
+using orb::RadioOnPty;
+
 namespace {
 
 constexpr char kUsa[] = "1,2,0F,1,,1";
 constexpr char kEuropeWide[] = "1,3,07,,,1";
 constexpr char kGeneral[] = "1,1,03,,,";
-
-// The simulated radio serving a pseudo-terminal from its own thread until destroyed.
-class RadioOnPty {
- public:
-  explicit RadioOnPty(orb::SimulatedRadioOptions options, orb::PtyLinkOptions link = {})
-      : radio(std::move(options)), link_(std::move(link)) {
-    std::string error;
-    opened_ = link_.Open(error);
-    if (opened_) thread_ = std::thread([this] { link_.Serve(radio, stop_); });
-  }
-  ~RadioOnPty() { Stop(); }
-  bool Opened() const { return opened_; }
-  QString Port() const { return QString::fromStdString(link_.PortPath()); }
-  // After this the radio may be inspected from the test.
-  void Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-
-  orb::SimulatedRadio radio;
-
- private:
-  orb::PtyLink link_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  bool opened_ = false;
-};
 
 struct Outcome {
   bool finished = false;
