@@ -363,8 +363,12 @@ void KeyboardAccessTest::toolbarButtonsAndGridsAreNamed() {
     QVERIFY(cell && cell->tableCellInterface());
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
-    QVERIFY2(!headers.first()->text(QAccessible::Name).trimmed().isEmpty(),
-             qPrintable(grid->objectName()));
+    const bool headerNamed = !headers.first()->text(QAccessible::Name).trimmed().isEmpty();
+    // Header cells are made for the caller and kept by no cache: hand them to the cache to be
+    // deleted (their destructor is not public).
+    for (QAccessibleInterface* header : headers)
+      QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QVERIFY2(headerNamed, qPrintable(grid->objectName()));
   }
 }
 
