@@ -9,42 +9,6 @@
 namespace orb {
 namespace {
 
-// Rows of tab-separated text, as spreadsheets copy cells. A field wrapped in double quotes loses
-// them (and its doubled quotes become single ones).
-std::vector<CsvRow> ParseTabRows(std::string_view text) {
-  std::vector<CsvRow> rows;
-  int number = 0;
-  while (!text.empty()) {
-    ++number;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-    CsvRow row;
-    row.number = number;
-    row.lastLine = number;
-    std::size_t from = 0;
-    while (true) {
-      const std::size_t tab = line.find('\t', from);
-      std::string field(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
-      if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
-        std::string unquoted;
-        for (std::size_t i = 1; i + 1 < field.size(); ++i) {
-          unquoted += field[i];
-          if (field[i] == '"' && field[i + 1] == '"') ++i;
-        }
-        field = std::move(unquoted);
-      }
-      row.fields.push_back(std::move(field));
-      if (tab == std::string_view::npos) break;
-      from = tab + 1;
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 // Columns of rows without a header: the generic layout's order.
 CsvColumns DefaultColumns() {
   CsvColumns columns;
@@ -112,8 +76,9 @@ std::optional<std::vector<PasteItem>> ChannelListFromCsvText(std::string_view te
                                                              const RadioImage& image) {
   const std::string utf8 = CsvFileTextToUtf8(text);
   const std::string_view firstLine = std::string_view(utf8).substr(0, utf8.find('\n'));
+  // Cells copied from a spreadsheet come tab-separated, a CSV file's lines comma-separated.
   const std::vector<CsvRow> rows =
-      firstLine.find('\t') != std::string_view::npos ? ParseTabRows(utf8) : ParseCsv(utf8);
+      ParseCsv(utf8, firstLine.find('\t') != std::string_view::npos ? '\t' : ',');
   if (rows.empty()) return std::nullopt;
 
   CsvColumns columns = CsvColumnsOfHeader(rows[0].fields);

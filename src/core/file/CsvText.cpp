@@ -97,7 +97,7 @@ bool CsvReader::Next(CsvRow& row) {
       if (c == '"' && !fieldStarted) {
         quoted = true;
         fieldStarted = true;
-      } else if (c == ',') {
+      } else if (c == separator_) {
         row.fields.push_back(std::move(field));
         field.clear();
         fieldStarted = false;
@@ -131,9 +131,9 @@ bool CsvReader::Next(CsvRow& row) {
   return false;
 }
 
-std::vector<CsvRow> ParseCsv(std::string_view text) {
+std::vector<CsvRow> ParseCsv(std::string_view text, char separator) {
   std::vector<CsvRow> rows;
-  CsvReader reader(text);
+  CsvReader reader(text, separator);
   CsvRow row;
   while (reader.Next(row)) rows.push_back(row);
   return rows;

@@ -28,18 +28,21 @@ std::string CsvFileTextToUtf8(std::string_view bytes);
 // `unclosedQuote`.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {}
+  // `separator` is ',' for a file, '\t' for cells a spreadsheet copied as text.
+  explicit CsvReader(std::string_view text, char separator = ',')
+      : text_(text), separator_(separator) {}
   // The next row into `row`; false at the end of the text.
   bool Next(CsvRow& row);
 
  private:
   std::string_view text_;
+  char separator_ = ',';
   std::size_t at_ = 0;
   int line_ = 1;
 };
 
 // Every row of the text (CsvReader).
-std::vector<CsvRow> ParseCsv(std::string_view text);
+std::vector<CsvRow> ParseCsv(std::string_view text, char separator = ',');
 
 // One field as written: quoted when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view text);
